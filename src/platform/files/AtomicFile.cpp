@@ -1,0 +1,85 @@
+#include "platform/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace ql {
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view content) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const auto temp = path.string() + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("cannot write " + temp + ": " + std::strerror(errno));
+        return false;
+    }
+    const char* data = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("cannot write " + temp + ": " + std::strerror(errno));
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        Log::Error("cannot flush " + temp + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::Error("cannot replace " + path.string() + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const auto dir = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path target = path.string() + ".corrupt-" + stamp;
+    for (int i = 1; std::filesystem::exists(target); ++i)
+        target = path.string() + ".corrupt-" + stamp + "-" + std::to_string(i);
+    std::error_code ec;
+    std::filesystem::rename(path, target, ec);
+    if (ec) {
+        Log::Error("cannot keep " + path.string() + " aside: " + ec.message());
+        return {};
+    }
+    return target;
+}
+
+}  // namespace ql

@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ql {
+
+/// The key-value preference store: string keys to an int or a string, persisted as one JSON
+/// file ("preferences.json") in the data directory. Writes mark the store dirty; Flush() (called
+/// by the engine at the end of every frame and at exit) replaces the file atomically.
+/// A file that cannot be parsed is logged, moved aside (never deleted) and the store starts empty.
+class PreferenceStore {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the file now if anything changed since the last flush. Returns false on a write error.
+    static bool Flush();
+    /// Forgets the in-memory copy; the next access reads the file of the current data directory.
+    static void Reset();
+    static std::filesystem::path FilePath();
+
+private:
+    using Value = std::variant<int, std::string>;
+    struct Store {
+        bool loaded = false;
+        bool dirty = false;
+        std::filesystem::path path;
+        std::map<std::string, Value, std::less<>> values;
+    };
+    static Store& Loaded();
+};
+
+}  // namespace ql

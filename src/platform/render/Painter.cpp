@@ -1,0 +1,219 @@
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ql {
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kFringe = 0.9f;  // canvas pixels of soft edge
+
+int SegmentsFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.6f) + 8, 10, 72); }
+}  // namespace
+
+Painter::Batch& Painter::Current(TextureId texture) {
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back(Batch{texture, {}, {}});
+    return batches_.back();
+}
+
+void Painter::AddTriangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc) {
+    Batch& bt = Current(0);
+    int base = static_cast<int>(bt.vertices.size());
+    bt.vertices.push_back({xf_.Apply(a), ca * tint_});
+    bt.vertices.push_back({xf_.Apply(b), cb * tint_});
+    bt.vertices.push_back({xf_.Apply(c), cc * tint_});
+    bt.indices.insert(bt.indices.end(), {base, base + 1, base + 2});
+}
+
+void Painter::Fan(Vec2 center, Color centerColor, std::span<const Vec2> outline, std::span<const Color> colors) {
+    const size_t n = outline.size();
+    if (n < 3) return;
+    Batch& bt = Current(0);
+    const int base = static_cast<int>(bt.vertices.size());
+    const Vec2 cc = xf_.Apply(center);
+    bt.vertices.push_back({cc, centerColor * tint_});
+    for (size_t i = 0; i < n; ++i) bt.vertices.push_back({xf_.Apply(outline[i]), colors[i] * tint_});
+    for (size_t i = 0; i < n; ++i) {
+        int a = base + 1 + static_cast<int>(i);
+        int b = base + 1 + static_cast<int>((i + 1) % n);
+        bt.indices.insert(bt.indices.end(), {base, a, b});
+    }
+    // Soft fringe: an outer ring pushed out from the centre, fading to transparent.
+    const int ring = static_cast<int>(bt.vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex& v = bt.vertices[base + 1 + i];
+        Vec2 dir = (v.position - cc).Normalized();
+        Color fc = v.color;
+        fc.a = 0.f;
+        bt.vertices.push_back({v.position + dir * kFringe, fc});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int a = base + 1 + static_cast<int>(i), b = base + 1 + static_cast<int>((i + 1) % n);
+        int fa = ring + static_cast<int>(i), fb = ring + static_cast<int>((i + 1) % n);
+        bt.indices.insert(bt.indices.end(), {a, fa, fb, a, fb, b});
+    }
+}
+
+void Painter::Rect(const ql::Rect& r, Color c) { RectGradient(r, c, c); }
+
+void Painter::RectGradient(const ql::Rect& r, Color top, Color bottom) {
+    Batch& bt = Current(0);
+    const int base = static_cast<int>(bt.vertices.size());
+    bt.vertices.push_back({xf_.Apply({r.x, r.y}), top * tint_});
+    bt.vertices.push_back({xf_.Apply({r.x + r.w, r.y}), top * tint_});
+    bt.vertices.push_back({xf_.Apply({r.x + r.w, r.y + r.h}), bottom * tint_});
+    bt.vertices.push_back({xf_.Apply({r.x, r.y + r.h}), bottom * tint_});
+    bt.indices.insert(bt.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Painter::RoundedRect(const ql::Rect& r, float radius, Color top, Color bottom) {
+    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
+    if (radius < 0.5f) {
+        RectGradient(r, top, bottom);
+        return;
+    }
+    const int seg = std::max(3, SegmentsFor(radius * std::fabs(xf_.a) + radius * std::fabs(xf_.b)) / 4);
+    std::vector<Vec2> pts;
+    pts.reserve(seg * 4 + 4);
+    const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + radius, r.y + radius},
+                             {r.x + radius, r.y + r.h - radius}, {r.x + r.w - radius, r.y + r.h - radius}};
+    // y grows downwards: angles run clockwise on screen, starting at the top-right corner.
+    const float startAngles[4] = {-90.f, -180.f, 90.f, 0.f};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i <= seg; ++i) {
+            float a = (startAngles[k] - 90.f * i / seg) * kPi / 180.f;
+            float ang = a;
+            pts.push_back({corners[k].x + std::cos(ang) * radius, corners[k].y + std::sin(ang) * radius});
+        }
+    }
+    // Orientation does not matter for SDL; colours follow the gradient by height.
+    std::vector<Color> cols(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        float t = r.h > 0 ? (pts[i].y - r.y) / r.h : 0.f;
+        cols[i] = Color::Lerp(top, bottom, std::clamp(t, 0.f, 1.f));
+    }
+    Fan(r.Center(), Color::Lerp(top, bottom, 0.5f), pts, cols);
+}
+
+void Painter::RoundedRectOutline(const ql::Rect& r, float radius, float width, Color c) {
+    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
+    const int seg = std::max(3, SegmentsFor(radius) / 4);
+    std::vector<Vec2> pts;
+    const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + radius, r.y + radius},
+                             {r.x + radius, r.y + r.h - radius}, {r.x + r.w - radius, r.y + r.h - radius}};
+    const float startAngles[4] = {-90.f, -180.f, 90.f, 0.f};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= seg; ++i) {
+            float a = (startAngles[k] - 90.f * i / seg) * kPi / 180.f;
+            pts.push_back({corners[k].x + std::cos(a) * radius, corners[k].y + std::sin(a) * radius});
+        }
+    PolygonOutline(pts, width, c, true);
+}
+
+void Painter::Ellipse(Vec2 center, Vec2 radii, Color inner, Color outer, int segments) {
+    if (segments <= 0) {
+        float px = std::max(radii.x, radii.y) * std::sqrt(std::fabs(xf_.a * xf_.d - xf_.b * xf_.c));
+        segments = SegmentsFor(px);
+    }
+    std::vector<Vec2> pts(segments);
+    std::vector<Color> cols(segments, outer);
+    for (int i = 0; i < segments; ++i) {
+        float a = 2.f * kPi * i / segments;
+        pts[i] = {center.x + std::cos(a) * radii.x, center.y + std::sin(a) * radii.y};
+    }
+    Fan(center, inner, pts, cols);
+}
+
+void Painter::Arc(Vec2 center, float innerRadius, float outerRadius, float a0, float a1, Color c, int segments) {
+    if (segments <= 0) segments = std::max(4, static_cast<int>(std::fabs(a1 - a0) / 6.f));
+    Batch& bt = Current(0);
+    const int base = static_cast<int>(bt.vertices.size());
+    for (int i = 0; i <= segments; ++i) {
+        float a = (a0 + (a1 - a0) * i / segments) * kPi / 180.f;
+        Vec2 d{std::cos(a), std::sin(a)};
+        bt.vertices.push_back({xf_.Apply(center + d * innerRadius), c * tint_});
+        bt.vertices.push_back({xf_.Apply(center + d * outerRadius), c * tint_});
+    }
+    for (int i = 0; i < segments; ++i) {
+        int k = base + i * 2;
+        bt.indices.insert(bt.indices.end(), {k, k + 1, k + 3, k, k + 3, k + 2});
+    }
+}
+
+void Painter::Polygon(std::span<const Vec2> points, Color top, Color bottom) {
+    if (points.size() < 3) return;
+    Vec2 centroid{};
+    float minY = points[0].y, maxY = points[0].y;
+    for (auto& p : points) {
+        centroid += p;
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    centroid = centroid / static_cast<float>(points.size());
+    std::vector<Color> cols(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        float t = maxY > minY ? (points[i].y - minY) / (maxY - minY) : 0.f;
+        cols[i] = Color::Lerp(top, bottom, t);
+    }
+    float tc = maxY > minY ? (centroid.y - minY) / (maxY - minY) : 0.f;
+    Fan(centroid, Color::Lerp(top, bottom, tc), points, cols);
+}
+
+void Painter::PolygonOutline(std::span<const Vec2> points, float width, Color c, bool closed) {
+    const size_t n = points.size();
+    if (n < 2) return;
+    const size_t segs = closed ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) Line(points[i], points[(i + 1) % n], width, c);
+    // Round the joints a little so thick outlines do not show notches.
+    if (width > 2.f)
+        for (size_t i = 0; i < n; ++i) Ellipse(points[i], {width * 0.5f, width * 0.5f}, c, c, 8);
+}
+
+void Painter::Line(Vec2 a, Vec2 b, float width, Color c) {
+    Vec2 d = (b - a).Normalized();
+    Vec2 n{-d.y * width * 0.5f, d.x * width * 0.5f};
+    Batch& bt = Current(0);
+    const int base = static_cast<int>(bt.vertices.size());
+    Color t = c * tint_;
+    bt.vertices.push_back({xf_.Apply(a + n), t});
+    bt.vertices.push_back({xf_.Apply(b + n), t});
+    bt.vertices.push_back({xf_.Apply(b - n), t});
+    bt.vertices.push_back({xf_.Apply(a - n), t});
+    bt.indices.insert(bt.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Painter::Capsule(Vec2 a, Vec2 b, float radius, Color c) {
+    Vec2 d = (b - a).Normalized();
+    if (d.LengthSquared() == 0.f) d = {1, 0};
+    const float base = std::atan2(d.y, d.x);
+    const int half = 10;
+    std::vector<Vec2> pts;
+    for (int i = 0; i <= half; ++i) {
+        float ang = base - kPi * 0.5f + kPi * i / half;
+        pts.push_back({b.x + std::cos(ang) * radius, b.y + std::sin(ang) * radius});
+    }
+    for (int i = 0; i <= half; ++i) {
+        float ang = base + kPi * 0.5f + kPi * i / half;
+        pts.push_back({a.x + std::cos(ang) * radius, a.y + std::sin(ang) * radius});
+    }
+    std::vector<Color> cols(pts.size(), c);
+    Fan((a + b) * 0.5f, c, pts, cols);
+}
+
+void Painter::Image(const ql::Rect& r, TextureId texture, Color c) {
+    Batch& bt = Current(texture);
+    const int base = static_cast<int>(bt.vertices.size());
+    Color t = c * tint_;
+    bt.vertices.push_back({xf_.Apply({r.x, r.y}), t, {0, 0}});
+    bt.vertices.push_back({xf_.Apply({r.x + r.w, r.y}), t, {1, 0}});
+    bt.vertices.push_back({xf_.Apply({r.x + r.w, r.y + r.h}), t, {1, 1}});
+    bt.vertices.push_back({xf_.Apply({r.x, r.y + r.h}), t, {0, 1}});
+    bt.indices.insert(bt.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Painter::Flush(Renderer2D& renderer) {
+    for (auto& b : batches_) renderer.DrawTriangles(b.vertices, b.indices, b.texture);
+    batches_.clear();
+}
+
+}  // namespace ql
