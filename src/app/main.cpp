@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/GameApp.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!options.Parse(argc, argv, error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(Options::Usage().c_str(), stdout);
+        return 0;
+    }
+    GameApp app(options);
+    return app.Run();
+}

@@ -35,6 +35,7 @@ Engine::Engine(Config config) : config_(config), input_(std::make_unique<Input>(
 }
 
 Engine::~Engine() {
+    onSceneEvent = nullptr;
     // Tear down every scene with hooks so behaviours can release what they hold.
     for (auto& s : scenes_) s->unloading_ = true;
     while (!scenes_.empty()) {
@@ -520,6 +521,15 @@ void Engine::PhysicsStepOnce() {
     Time::inFixed_ = false;
 }
 
+void Engine::Render(Renderer2D& renderer) {
+    renderer.BeginFrame();
+    std::vector<EngineSystem*> order = systemOrder_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->RenderOrder() < b->RenderOrder(); });
+    for (EngineSystem* s : order) s->Render(renderer);
+    renderer.EndFrame();
+}
+
 void Engine::Frame(double realSeconds) {
     if (realSeconds < 0) realSeconds = 0;
     const float scale = Time::timeScale_;
@@ -585,14 +595,7 @@ void Engine::Frame(double realSeconds) {
     }
 
     // 8. render
-    if (renderer_) {
-        renderer_->BeginFrame();
-        std::vector<EngineSystem*> order = systemOrder_;
-        std::stable_sort(order.begin(), order.end(),
-                         [](EngineSystem* a, EngineSystem* b) { return a->RenderOrder() < b->RenderOrder(); });
-        for (EngineSystem* s : order) s->Render(*renderer_);
-        renderer_->EndFrame();
-    }
+    if (renderer_) Render(*renderer_);
 
     // 9. end of frame
     scheduler_.ResumeEndOfFrame(Time::frameCount_);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -136,6 +137,10 @@ public:
     // ---- frame ------------------------------------------------------------------------------
     /// Runs one frame of `realSeconds` real time.
     void Frame(double realSeconds);
+    /// Draws the current state with `renderer` without advancing anything (screenshots).
+    void Render(Renderer2D& renderer);
+    /// Applies scene loads and unloads asked for so far (asynchronous loads keep their pace).
+    void ApplySceneChanges() { ProcessSceneOps(0.0); }
     uint64_t physicsStepCount() const { return stepCount_; }
 
     /// The renderer the frame draws with (null: no drawing). Not owned.

@@ -70,6 +70,14 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferenceStore::HasKey(std::string_view key) { return Loaded().values.contains(key); }
 
+std::optional<int> PreferenceStore::IntValue(std::string_view key) {
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return std::nullopt;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return std::nullopt;
+}
+
 void PreferenceStore::DeleteKey(std::string_view key) {
     auto& s = Loaded();
     if (auto it = s.values.find(key); it != s.values.end()) {

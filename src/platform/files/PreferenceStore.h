@@ -19,6 +19,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    /// The integer held under `key`; nullopt when absent or a string.
+    static std::optional<int> IntValue(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

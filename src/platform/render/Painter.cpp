@@ -11,6 +11,18 @@ constexpr float kFringe = 0.9f;  // canvas pixels of soft edge
 int SegmentsFor(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.6f) + 8, 10, 72); }
 }  // namespace
 
+// The outline of a rounded rectangle, clockwise on screen (y down) from the top-left corner.
+static void CornerOutline(const ql::Rect& r, float radius, int seg, std::vector<Vec2>& pts) {
+    const Vec2 centers[4] = {{r.x + radius, r.y + radius}, {r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius}, {r.x + radius, r.y + r.h - radius}};
+    const float start[4] = {180.f, 270.f, 0.f, 90.f};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= seg; ++i) {
+            float a = (start[k] + 90.f * i / seg) * kPi / 180.f;
+            pts.push_back({centers[k].x + std::cos(a) * radius, centers[k].y + std::sin(a) * radius});
+        }
+}
+
 Painter::Batch& Painter::Current(TextureId texture) {
     if (batches_.empty() || batches_.back().texture != texture) batches_.push_back(Batch{texture, {}, {}});
     return batches_.back();
@@ -75,17 +87,7 @@ void Painter::RoundedRect(const ql::Rect& r, float radius, Color top, Color bott
     const int seg = std::max(3, SegmentsFor(radius * std::fabs(xf_.a) + radius * std::fabs(xf_.b)) / 4);
     std::vector<Vec2> pts;
     pts.reserve(seg * 4 + 4);
-    const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + radius, r.y + radius},
-                             {r.x + radius, r.y + r.h - radius}, {r.x + r.w - radius, r.y + r.h - radius}};
-    // y grows downwards: angles run clockwise on screen, starting at the top-right corner.
-    const float startAngles[4] = {-90.f, -180.f, 90.f, 0.f};
-    for (int k = 0; k < 4; ++k) {
-        for (int i = 0; i <= seg; ++i) {
-            float a = (startAngles[k] - 90.f * i / seg) * kPi / 180.f;
-            float ang = a;
-            pts.push_back({corners[k].x + std::cos(ang) * radius, corners[k].y + std::sin(ang) * radius});
-        }
-    }
+    CornerOutline(r, radius, seg, pts);
     // Orientation does not matter for SDL; colours follow the gradient by height.
     std::vector<Color> cols(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -99,14 +101,7 @@ void Painter::RoundedRectOutline(const ql::Rect& r, float radius, float width, C
     radius = std::clamp(radius, 0.f, std::min(r.w, r.h) * 0.5f);
     const int seg = std::max(3, SegmentsFor(radius) / 4);
     std::vector<Vec2> pts;
-    const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius}, {r.x + radius, r.y + radius},
-                             {r.x + radius, r.y + r.h - radius}, {r.x + r.w - radius, r.y + r.h - radius}};
-    const float startAngles[4] = {-90.f, -180.f, 90.f, 0.f};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= seg; ++i) {
-            float a = (startAngles[k] - 90.f * i / seg) * kPi / 180.f;
-            pts.push_back({corners[k].x + std::cos(a) * radius, corners[k].y + std::sin(a) * radius});
-        }
+    CornerOutline(r, radius, seg, pts);
     PolygonOutline(pts, width, c, true);
 }
 
@@ -198,6 +193,21 @@ void Painter::Capsule(Vec2 a, Vec2 b, float radius, Color c) {
     }
     std::vector<Color> cols(pts.size(), c);
     Fan((a + b) * 0.5f, c, pts, cols);
+}
+
+void Painter::Ridge(std::span<const Vec2> top, float bottomY, Color topColor, Color bottomColor) {
+    if (top.size() < 2) return;
+    Batch& bt = Current(0);
+    const int base = static_cast<int>(bt.vertices.size());
+    const Color tc = topColor * tint_, bc = bottomColor * tint_;
+    for (const Vec2& p : top) {
+        bt.vertices.push_back({xf_.Apply(p), tc});
+        bt.vertices.push_back({xf_.Apply({p.x, bottomY}), bc});
+    }
+    for (size_t i = 0; i + 1 < top.size(); ++i) {
+        int k = base + static_cast<int>(i) * 2;
+        bt.indices.insert(bt.indices.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
+    }
 }
 
 void Painter::Image(const ql::Rect& r, TextureId texture, Color c) {

@@ -34,6 +34,9 @@ public:
     void Line(Vec2 a, Vec2 b, float width, Color c);
     /// A capsule from a to b with radius r.
     void Capsule(Vec2 a, Vec2 b, float radius, Color c);
+    /// The area under a polyline down to `bottomY` (x must increase along `top`), coloured from
+    /// `topColor` at the line to `bottomColor` at the bottom: hills, ridges, waves.
+    void Ridge(std::span<const Vec2> top, float bottomY, Color topColor, Color bottomColor);
     /// A textured quad (uv 0..1) tinted by `c`.
     void Image(const ql::Rect& r, TextureId texture, Color c = Colors::White);
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "app/Options.h"
+
+namespace ql {
+class Engine;
+class Renderer2D;
+}
+
+/// The program: sets up the platform from the options, registers the content, opens the first
+/// scene and runs the frame loop in a window or headless (scripts, screenshots).
+class GameApp {
+public:
+    explicit GameApp(Options options);
+    ~GameApp();
+    /// Runs to the end; returns the process exit code.
+    int Run();
+
+private:
+    bool Init();
+    int RunWindowed();
+    int RunHeadless();
+    void HeadlessFrames(long n);
+    bool Screenshot(const std::string& path);
+
+    Options options_;
+    std::unique_ptr<ql::Engine> engine_;
+    std::unique_ptr<ql::Renderer2D> renderer_;
+    double frameSeconds_ = 1.0 / 60.0;
+    long framesRun_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The command line of the game.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<uint64_t> seed;
+    std::string clock;  // "YYYY-MM-DD HH:MM:SS"
+    int fps = 60;
+    bool fpsGiven = false;
+    std::optional<long> frames;
+    std::string scene = "StartGame";
+    std::string script;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
+    bool offline = false;
+    bool trace = false;
+    bool verbose = false;
+    bool autoplay = false;
+    int hero = 1;
+    int level = 1;
+    int mode = 1;
+
+    /// Parses argv. On error returns false and sets `error` to a one-line reason.
+    bool Parse(int argc, char** argv, std::string& error);
+    static std::string Usage();
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/ScenarioScript.h"
+
+namespace ql {
+class Engine;
+class GameObject;
+}
+
+/// Runs a parsed scenario script against a running engine. Prints "ok …" for each command and
+/// "FAIL line N: reason" for the first failure, which ends the run.
+class ScenarioRunner {
+public:
+    struct Host {
+        /// Advances the game by n frames.
+        std::function<void(long frames)> runFrames;
+        /// Draws the current state and writes a PNG; false on failure.
+        std::function<bool(const std::string& path)> screenshot;
+        /// Record field access through the record store.
+        std::function<bool(const std::string& cls, const std::string& field, std::string& value, std::string& error)> getRecord;
+        std::function<bool(const std::string& cls, const std::string& field, const std::string& value, std::string& error)> setRecord;
+        int fps = 60;
+    };
+
+    ScenarioRunner(ql::Engine& engine, Host host) : engine_(engine), host_(std::move(host)) {}
+    /// Returns 0 when every command passed, 1 on the first failure.
+    int Run(const ScenarioScript& script);
+    /// Runs one command; false with `reason` on failure.
+    bool Execute(const ScenarioScript::Command& c, std::string& reason);
+
+    /// The object a script PATH names: a name or slash path, searched in the loaded scenes, the most
+    /// recently loaded first (inactive objects too, so errors can say "hidden").
+    static ql::GameObject* Resolve(ql::Engine& engine, const std::string& path);
+
+private:
+    bool ExpectNumber(const std::string& what, double actual, const std::string& spec, std::string& reason);
+    ql::Engine& engine_;
+    Host host_;
+};

@@ -1,0 +1,19 @@
+#include "content/ContentRegistry.h"
+
+#include "content/scenes/LaunchScenes.h"
+#include "data/RecordRegistry.h"
+
+void RegisterContent() {
+    RegisterLaunchScenes();
+}
+
+void BindRecordAccess(
+    std::function<bool(const std::string&, const std::string&, std::string&, std::string&)>& get,
+    std::function<bool(const std::string&, const std::string&, const std::string&, std::string&)>& set) {
+    get = [](const std::string& cls, const std::string& field, std::string& value, std::string& error) {
+        return RecordRegistry::Get(cls, field, value, error);
+    };
+    set = [](const std::string& cls, const std::string& field, const std::string& value, std::string& error) {
+        return RecordRegistry::Set(cls, field, value, error);
+    };
+}

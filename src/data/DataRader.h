@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/RecordLoadError.h"
+#include "data/RecordXml.h"
+
+/// The record store. A record is kept as one file per record class in the data directory,
+/// "<data>/com.Tavro.Quillon.<Class>.xml": the record's XML (RecordXml.h), UTF-8, encrypted with
+/// AES-256 in ECB mode with PKCS#7 padding under the record key, Base64 encoded, one line and a
+/// line feed. A record never saved on this device is read from its shipped copy,
+/// "<resources>/records/com.Tavro.Quillon.<Class>", in the same encrypted form.
+///
+/// The record key and the second key are the settings "recordKey" and "textKey" (32 characters
+/// each; their bytes are the AES key). Keys are never logged.
+///
+/// Safety: a file is replaced atomically (temporary file, flush, fsync, rename), so an
+/// interruption leaves the old or the new record, never a missing or cut-short one. A saved file
+/// that cannot be loaded is never used in place of the shipped copy and never silently
+/// overwritten: the next Save first moves it aside as "<name>.corrupt-YYYYMMDD-HHMMSS".
+///
+/// Everything runs on the main thread.
+class DataRader {
+public:
+    /// The prefix of every record name.
+    static constexpr std::string_view RecordPrefix = "com.Tavro.Quillon.";
+
+    /// The record-name prefix in front of RecordPrefix: empty.
+    static std::string GetPath();
+    /// The data directory followed by "/".
+    static std::string GetInPath();
+    /// GetPath() + RecordPrefix + the class name.
+    static std::string RecordName(std::string_view className);
+
+    /// Writes `record` under the record name `path` (e.g. "com.Tavro.Quillon.PlayerDb").
+    /// Returns false, logs the reason and leaves the old file untouched when it cannot: no usable
+    /// record key, a write error, or a damaged old file that could not be moved aside. Text with
+    /// characters XML cannot hold is saved with U+FFFD in their place (and a warning).
+    template <rec::Record T>
+    static bool Save(const std::string& path, const T& record) {
+        bool clean = true;
+        const std::string xml = rec::ToXml(record, &clean);
+        return SaveXml(path, T::RecordName, xml, clean);
+    }
+
+    /// Reads the record `path`: the saved file when it exists (everything before the first "<" of
+    /// its text is dropped), else the shipped copy. Throws RecordLoadError (after one log line
+    /// naming the file) when the file that was chosen cannot be read as a T; there is no fall-back
+    /// from a damaged saved file to the shipped copy.
+    template <rec::Record T>
+    static T Load(const std::string& path) {
+        const PlainText plain = ReadPlainText(path);
+        try {
+            return rec::FromXml<T>(plain.xml);
+        } catch (const rec::RecordFormatError& e) {
+            throw FormatFailure(plain, e);
+        }
+    }
+
+    /// AES with the record key, then Base64; nullopt on any error.
+    static std::optional<std::string> Encrypt(std::span<const std::uint8_t> bytes);
+    /// Base64 decoding, AES decryption with the record key, UTF-8 decoding; nullopt on any error.
+    static std::optional<std::string> Decrypt(std::string_view text);
+    /// UTF-8 text encrypted with the second key, then Base64; nullopt on any error.
+    static std::optional<std::string> Encrypt(std::string_view text);
+    /// AES decryption of raw cipher bytes with the record key, UTF-8 decoding; nullopt on error.
+    static std::optional<std::string> Decrypt(std::span<const std::uint8_t> bytes);
+    /// Reads a stream to its end, 4096 bytes at a time.
+    static std::vector<std::uint8_t> ReadAllBytes(std::istream& in);
+
+    // -- Lower level: the record tool, the registry and tests use these. ----------------------
+
+    static std::filesystem::path SavedFilePath(const std::string& path);
+    static std::filesystem::path ShippedFilePath(const std::string& path);
+    /// The record key setting; empty when missing. A usable key has exactly 32 bytes.
+    static std::string RecordKey();
+    static std::string TextKey();
+    /// AES-256-ECB/PKCS#7 of `bytes` under `key`, Base64 encoded; nullopt on error.
+    static std::optional<std::string> EncryptWithKey(std::string_view bytes, std::string_view key);
+    /// Base64 decoding and AES-256-ECB/PKCS#7 decryption under `key` (no UTF-8 step).
+    static std::optional<std::string> DecryptWithKey(std::string_view text, std::string_view key);
+    /// Parses record XML as a T; throws RecordLoadError naming `source`.
+    template <rec::Record T>
+    static T ParseXml(std::string_view xml, const std::string& source) {
+        try {
+            return rec::FromXml<T>(xml);
+        } catch (const rec::RecordFormatError& e) {
+            throw RecordLoadError(source, e.reason(), e.line(), e.fieldPath());
+        }
+    }
+    /// Encrypts record XML and writes the record file (see Save).
+    static bool SaveXml(const std::string& path, std::string_view className, const std::string& xml, bool clean = true);
+    /// Forgets which saved files failed to load in this process (tests).
+    static void ForgetDamagedFiles();
+
+private:
+    struct PlainText {
+        std::string xml;
+        std::string file;
+        bool saved = false;  // from the saved file (not the shipped copy)
+    };
+    static PlainText ReadPlainText(const std::string& path);
+    static RecordLoadError FormatFailure(const PlainText& plain, const rec::RecordFormatError& e);
+};
