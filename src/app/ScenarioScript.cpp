@@ -115,6 +115,7 @@ bool ScenarioScript::Parse(const std::string& source, std::string& error) {
         std::vector<std::string> toks;
         std::string why;
         if (!Tokenize(line, toks, why)) {
+            commands_.clear();
             error = "line " + std::to_string(lineNo) + ": " + why;
             return false;
         }
@@ -125,6 +126,7 @@ bool ScenarioScript::Parse(const std::string& source, std::string& error) {
         c.args.assign(toks.begin() + 1, toks.end());
         auto it = Commands().find(c.name);
         auto fail = [&](const std::string& reason) {
+            commands_.clear();
             error = "line " + std::to_string(lineNo) + ": " + reason + " (" + line + ")";
             return false;
         };

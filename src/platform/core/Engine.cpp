@@ -18,6 +18,11 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
+// Whether a component's per-frame hooks run now.
+inline bool Engine::Runnable(const Component* c) {
+    return c && c->started_ && !c->destroyed_ && c->enabled_ && !c->object_->destroyed_ && c->object_->activeInHierarchy_;
+}
+
 Engine::Engine() : Engine(Config{}) {}
 
 Engine::Engine(Config config) : config_(config), input_(std::make_unique<Input>()) {
@@ -500,7 +505,7 @@ void Engine::RunStarts() {
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         if (!c || c->destroyed_ || c->started_) continue;
-        if (!c->enabled_ || !c->object_->activeInHierarchy_) continue;
+        if (!c->enabled_ || c->object_->destroyed_ || !c->object_->activeInHierarchy_) continue;
         c->started_ = true;
         c->Start();
     }
@@ -512,7 +517,7 @@ void Engine::PhysicsStepOnce() {
     const size_t n = frameComponents_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameComponents_[i];
-        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_) c->FixedUpdate();
+        if (Runnable(c)) c->FixedUpdate();
     }
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PhysicsStep(config_.fixedDeltaTime);
     ++stepCount_;
@@ -540,6 +545,9 @@ void Engine::Frame(double realSeconds) {
     Time::time_ += dt;
     ++Time::frameCount_;
     Time::fixedDeltaTime_ = config_.fixedDeltaTime;
+    scheduler_.now = Time::time_;
+    scheduler_.realNow = Time::unscaledTime_;
+    scheduler_.currentFrame = Time::frameCount_;
     WallClock::Advance(realSeconds);
 
     // 1. input
@@ -565,7 +573,7 @@ void Engine::Frame(double realSeconds) {
     const size_t n = frameComponents_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameComponents_[i];
-        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_) c->Update();
+        if (Runnable(c)) c->Update();
     }
 
     // 5. routines, timed calls and delayed removals
@@ -591,7 +599,7 @@ void Engine::Frame(double realSeconds) {
     const size_t m = frameComponents_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = frameComponents_[i];
-        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->object_->activeInHierarchy_) c->LateUpdate();
+        if (Runnable(c)) c->LateUpdate();
     }
 
     // 8. render

@@ -198,6 +198,7 @@ private:
     void BeginBuild(Scene* scene);
     void EndBuild();
     void RunStarts();
+    static bool Runnable(const Component* c);
     void PhysicsStepOnce();
     GameObject* FindIn(std::string_view nameOrPath, bool includeInactive) const;
 

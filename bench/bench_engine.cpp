@@ -1,0 +1,70 @@
+// Engine core costs: an idle frame with many behaviours, loading the hub scene, and a cold start
+// up to the first drawn title frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "content/ContentRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/files/Paths.h"
+#include "platform/files/PreferenceStore.h"
+#include "platform/files/Settings.h"
+#include "platform/render/Renderer2D.h"
+
+namespace {
+class Idle : public ql::Behaviour {
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+void UseTempDirs() {
+    auto dir = std::filesystem::temp_directory_path() / "quillon-bench";
+    std::filesystem::create_directories(dir);
+    ql::Paths::SetDataDirectory(dir);
+    ql::Paths::SetResourcesDirectory(QUILLON_BUILD_ASSETS);
+    ql::Settings::Reload();
+    ql::PreferenceStore::Reset();
+}
+
+void BM_EmptyFrame1000Behaviours(benchmark::State& state) {
+    UseTempDirs();
+    ql::Engine engine;
+    for (int i = 0; i < state.range(0); ++i) engine.CreateObject("Obj" + std::to_string(i)).AddComponent<Idle>();
+    engine.Frame(1.0 / 60.0);
+    for (auto _ : state) engine.Frame(1.0 / 60.0);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EmptyFrame1000Behaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadMainMenu(benchmark::State& state) {
+    UseTempDirs();
+    RegisterContent();
+    ql::Engine engine;
+    for (auto _ : state) {
+        engine.LoadScene("MainMenu");
+        engine.ApplySceneChanges();
+        engine.Frame(1.0 / 60.0);
+    }
+}
+BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first title frame drawn into an offscreen 1280x720 surface.
+void BM_ColdStartToFirstTitleFrame(benchmark::State& state) {
+    UseTempDirs();
+    for (auto _ : state) {
+        RegisterContent();
+        auto renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
+        ql::Engine engine;
+        engine.SetRenderer(renderer.get());
+        engine.LoadScene("StartGame");
+        engine.ApplySceneChanges();
+        engine.Frame(1.0 / 60.0);
+        benchmark::DoNotOptimize(engine.ObjectCount());
+    }
+}
+BENCHMARK(BM_ColdStartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+}  // namespace
+
+BENCHMARK_MAIN();
