@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
@@ -220,6 +221,23 @@ TEST_F(CoreTest, FindByNamePathTagAndComponent) {
     button.SetTag("Enemy");
     EXPECT_EQ(engine->FindWithTag("Player"), nullptr);
     EXPECT_EQ(engine->FindGameObjectsWithTag("Enemy").size(), 1u);
+}
+
+TEST_F(CoreTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : ql::Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    engine->CreateObject("Bad").AddComponent<Faulty>();
+    engine->CreateObject("Good").AddComponent<Recorder>();
+    std::vector<std::string> lines;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &lines;
+    auto previous = ql::Log::SetSink([](ql::Log::Level, std::string_view l) { sink->emplace_back(l); });
+    Frames(2);
+    ql::Log::SetSink(previous);
+    EXPECT_EQ(Count("Good.Update"), 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("Bad: Update failed: boom"), std::string::npos) << lines[0];
 }
 
 TEST(RandomTest, RangesAndSeeds) {

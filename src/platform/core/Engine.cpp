@@ -18,6 +18,19 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
+// Runs one hook of a component; an exception is logged with the object's name and the hook, and
+// the frame goes on (one faulty behaviour must not take the game down).
+template <class F>
+static void Guarded(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(c.gameObject().Path() + ": " + hook + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(c.gameObject().Path() + ": " + hook + " failed");
+    }
+}
+
 // Whether a component's per-frame hooks run now.
 inline bool Engine::Runnable(const Component* c) {
     return c && c->started_ && !c->destroyed_ && c->enabled_ && !c->object_->destroyed_ && c->object_->activeInHierarchy_;
@@ -153,10 +166,10 @@ void Engine::Register(Component& c) {
 
 void Engine::Awaken(Component& c) {
     c.awoken_ = true;
-    c.Awake();
+    Guarded(c, "Awake", [&] { c.Awake(); });
     if (c.destroyed_) return;
     if (c.enabled_ && c.object_->activeInHierarchy_) {
-        c.OnEnable();
+        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
     }
     if (!c.startQueued_ && !c.started_) {
         c.startQueued_ = true;
@@ -176,18 +189,18 @@ void Engine::ActivationChanged(GameObject& o, bool nowActive) {
                 if (buildDepth_ > 0) pendingAwakes_.push_back(c);
                 else Awaken(*c);
             } else if (c->enabled_) {
-                c->OnEnable();
+                Guarded(*c, "OnEnable", [&] { c->OnEnable(); });
             }
         } else if (c->awoken_) {
-            if (c->enabled_) c->OnDisable();
+            if (c->enabled_) Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
             if (auto* b = dynamic_cast<Behaviour*>(c)) scheduler_.StopAll(*b);
         }
     }
 }
 
 void Engine::ComponentActivationChanged(Component& c, bool nowActive) {
-    if (nowActive) c.OnEnable();
-    else c.OnDisable();
+    if (nowActive) Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    else Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Engine::TagChanged(GameObject& o, const std::string& oldTag) {
@@ -239,12 +252,12 @@ void Engine::DestroySubtreeHooks(GameObject& o) {
     o.destroyed_ = true;
     for (auto& c : o.components_) {
         if (c->destroyed_ && !c->awoken_) continue;
-        if (!c->destroyed_ && c->awoken_ && c->enabled_ && o.activeInHierarchy_) c->OnDisable();
+        if (!c->destroyed_ && c->awoken_ && c->enabled_ && o.activeInHierarchy_) Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
     }
     for (auto& c : o.components_) {
         bool wasAwake = c->awoken_;
         c->destroyed_ = true;
-        if (wasAwake) c->OnDestroy();
+        if (wasAwake) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
     for (auto& ch : o.children_) DestroySubtreeHooks(*ch);
 }
@@ -294,7 +307,7 @@ void Engine::ProcessRemovals() {
         for (auto& c : comps) {
             GameObject* owner = c->object_;
             if (!owner) continue;
-            if (c->awoken_) c->OnDestroy();
+            if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.ForgetOwner(*b);
             if (c->updateIndex_ != static_cast<size_t>(-1)) frameComponents_[c->updateIndex_] = nullptr;
             if (c->allIndex_ != static_cast<size_t>(-1)) allComponents_[c->allIndex_] = nullptr;
@@ -507,7 +520,7 @@ void Engine::RunStarts() {
         if (!c || c->destroyed_ || c->started_) continue;
         if (!c->enabled_ || c->object_->destroyed_ || !c->object_->activeInHierarchy_) continue;
         c->started_ = true;
-        c->Start();
+        Guarded(*c, "Start", [&] { c->Start(); });
     }
     std::erase_if(pendingStarts_, [](Component* c) { return !c || c->started_ || c->destroyed_; });
 }
@@ -517,7 +530,7 @@ void Engine::PhysicsStepOnce() {
     const size_t n = frameComponents_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameComponents_[i];
-        if (Runnable(c)) c->FixedUpdate();
+        if (Runnable(c)) Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
     }
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PhysicsStep(config_.fixedDeltaTime);
     ++stepCount_;
@@ -573,7 +586,7 @@ void Engine::Frame(double realSeconds) {
     const size_t n = frameComponents_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameComponents_[i];
-        if (Runnable(c)) c->Update();
+        if (Runnable(c)) Guarded(*c, "Update", [&] { c->Update(); });
     }
 
     // 5. routines, timed calls and delayed removals
@@ -599,7 +612,7 @@ void Engine::Frame(double realSeconds) {
     const size_t m = frameComponents_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = frameComponents_[i];
-        if (Runnable(c)) c->LateUpdate();
+        if (Runnable(c)) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 
     // 8. render

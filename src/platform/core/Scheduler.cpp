@@ -179,7 +179,13 @@ void Scheduler::ResumeFrame(double gameTime, double realTime, uint64_t frame) {
         auto fn = calls_[i].fn;  // the vector may grow while it runs
         if (calls_[i].repeat > 0.f) calls_[i].at += calls_[i].repeat;
         else calls_[i].dead = true;
-        fn();
+        try {
+            fn();
+        } catch (const std::exception& ex) {
+            Log::Error("timed call " + calls_[i].name + " failed: " + ex.what());
+        } catch (...) {
+            Log::Error("timed call " + calls_[i].name + " failed");
+        }
     }
     Compact();
 }
