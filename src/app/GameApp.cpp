@@ -33,7 +33,7 @@ std::string JsonEscape(std::string_view s) {
 }
 }  // namespace
 
-GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::GameApp(Options options) : options_(std::move(options)), processStart_(std::chrono::steady_clock::now()) {}
 
 GameApp::~GameApp() {
     engine_.reset();
@@ -158,7 +158,7 @@ int GameApp::RunWindowed() {
         {{"a", "Jump"}, {"x", "Attack"}, {"y", "Skill1"}, {"b", "Skill2"}, {"rightshoulder", "SkillLuot"}, {"start", "Pause"}},
         "Horizontal");
     auto last = std::chrono::steady_clock::now();
-    const auto started = last;
+    const auto started = processStart_;
     bool firstFrame = true;
     while (!engine_->quitRequested()) {
         if (!desktop.Pump(engine_->input(), *renderer_)) break;
@@ -169,6 +169,7 @@ int GameApp::RunWindowed() {
         engine_->Frame(std::min(dt, 0.1));
         ++framesRun_;
         if (firstFrame && options_.trace) {
+            // From the start of the program to the first frame on screen.
             std::printf("{\"event\":\"first-frame\",\"ms\":%.1f}\n",
                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
             std::fflush(stdout);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include "app/Options.h"
@@ -29,4 +30,5 @@ private:
     std::unique_ptr<ql::Renderer2D> renderer_;
     double frameSeconds_ = 1.0 / 60.0;
     long framesRun_ = 0;
+    std::chrono::steady_clock::time_point processStart_;
 };
