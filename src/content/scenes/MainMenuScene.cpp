@@ -12,13 +12,7 @@
 
 void BuildMainMenuScene(ql::Engine& engine) {
     ql::GameObject& canvas = ql::Canvas::Create(engine, "Canvas");
-    auto& bg = UiKit::Fill(canvas, "Background").AddComponent<ql::Image>();
-    bg.shape = ql::Image::Shape::None;
-    bg.raycastTarget = false;
-    bg.paint = [](ql::Painter& p, const ql::Rect& r, ql::Color) {
-        float t = static_cast<float>(ql::Time::unscaledTime());
-        Landscape::Paint(p, r, Landscape::Mood::Day, t, t * 4.f);
-    };
+    UiKit::Backdrop(canvas, Landscape::Mood::Day, 4.f);
 
     ql::GameObject& panel = UiKit::Element(canvas, "HubPanel", {0.5f, 0.5f}, {0, -20}, {620, 400});
     UiKit::Panel(panel, UiKit::Palette::Panel, UiKit::Palette::PanelDeep, 28.f);

@@ -61,13 +61,7 @@ void PaintCrest(ql::Painter& p, const ql::Rect& r, ql::Color tint) {
 void BuildStartGameScene(ql::Engine& engine) {
     ql::GameObject& canvas = ql::Canvas::Create(engine, "Canvas");
 
-    auto& bg = UiKit::Fill(canvas, "Background").AddComponent<ql::Image>();
-    bg.shape = ql::Image::Shape::None;
-    bg.raycastTarget = false;
-    bg.paint = [](ql::Painter& p, const ql::Rect& r, ql::Color) {
-        float t = static_cast<float>(ql::Time::unscaledTime());
-        Landscape::Paint(p, r, Landscape::Mood::Dusk, t, t * 6.f);
-    };
+    UiKit::Backdrop(canvas, Landscape::Mood::Dusk, 6.f);
     // A dark vignette at the top keeps the title readable.
     auto& shade = UiKit::Element(canvas, "Shade", {0.5f, 0.f}, {0, 0}, {1280, 360}).AddComponent<ql::Image>();
     shade.color = ql::Color{0.04f, 0.02f, 0.1f, 0.55f};

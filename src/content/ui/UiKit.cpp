@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,17 @@ ql::GameObject& UiKit::Fill(ql::GameObject& parent, const std::string& name, flo
     go.SetLayer(5);
     go.AddComponent<ql::UIRect>().Fill(inset);
     return go;
+}
+
+ql::Image& UiKit::Backdrop(ql::GameObject& canvas, Landscape::Mood mood, float scrollSpeed) {
+    auto& bg = Fill(canvas, "Background").AddComponent<ql::Image>();
+    bg.shape = ql::Image::Shape::None;
+    bg.raycastTarget = false;
+    bg.paint = [mood, scrollSpeed](ql::Painter& p, const ql::Rect& r, ql::Color) {
+        const float t = static_cast<float>(ql::Time::unscaledTime());
+        Landscape::Paint(p, r, mood, t, t * scrollSpeed);
+    };
+    return bg;
 }
 
 ql::Image& UiKit::Panel(ql::GameObject& element, ql::Color top, ql::Color bottom, float radius) {

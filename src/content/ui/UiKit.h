@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "content/art/Landscape.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Renderer2D.h"
 
@@ -32,6 +33,9 @@ public:
     static ql::GameObject& Element(ql::GameObject& parent, const std::string& name, ql::Vec2 at, ql::Vec2 offset, ql::Vec2 size);
     /// An element stretched over its parent.
     static ql::GameObject& Fill(ql::GameObject& parent, const std::string& name, float inset = 0.f);
+    /// A full-screen animated landscape named "Background" (drifting sideways at `scrollSpeed`
+    /// pixels a second), drawn first on `canvas`; it takes no taps.
+    static ql::Image& Backdrop(ql::GameObject& canvas, Landscape::Mood mood, float scrollSpeed);
     /// A rounded panel with a vertical gradient and a thin outline.
     static ql::Image& Panel(ql::GameObject& element, ql::Color top, ql::Color bottom, float radius = 18.f);
     static ql::Text& Label(ql::GameObject& parent, const std::string& name, const std::string& text, float size, bool bold,
