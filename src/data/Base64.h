@@ -23,4 +23,7 @@ public:
     static bool Decode(std::string_view text, std::string& bytes);
 
     bool WantsFrameHooks() const override { return false; }
+
+private:
+    static bool DecodeCarefully(std::string_view text, std::string& bytes);
 };

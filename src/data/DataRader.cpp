@@ -1,6 +1,11 @@
 #include "data/DataRader.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <memory>
 #include <set>
@@ -48,6 +53,28 @@ bool Aes(bool encrypt, std::string_view key, std::string_view in, std::string& o
     return true;
 }
 
+// The whole content of a file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
 std::string KeyProblem(const std::string& key) {
     if (key.empty()) return "the setting \"recordKey\" is missing";
     return "the setting \"recordKey\" must be 32 characters long";
@@ -62,20 +89,26 @@ std::string_view TrimEnd(std::string_view s) {
 // under the current key and its text opens and closes the root element. Files that passed this
 // test but failed to parse are caught by the record of failed loads.
 bool LooksWhole(const std::filesystem::path& file, std::string_view className, const std::string& key) {
-    auto text = ql::AtomicFile::Read(file);
+    auto text = ReadWhole(file.string());
     if (!text) return false;
     auto plain = DataRader::DecryptWithKey(*text, key);
     if (!plain) return false;
     const std::string_view body = TrimEnd(*plain);
-    const std::string open = "<" + std::string(className);
-    const std::string close = "</" + std::string(className) + ">";
+    std::string open = "<";
+    open.append(className);
+    std::string close = "</";
+    close.append(className).append(">");
     return body.find(open) != std::string_view::npos && (body.ends_with(close) || body.ends_with("/>"));
 }
 }  // namespace
 
 std::string DataRader::GetPath() { return {}; }
 
-std::string DataRader::GetInPath() { return ql::Paths::DataDirectory().string() + "/"; }
+std::string DataRader::GetInPath() {
+    std::string dir = ql::Paths::DataDirectory().string();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir + "/";
+}
 
 std::string DataRader::RecordName(std::string_view className) {
     return GetPath() + std::string(RecordPrefix) + std::string(className);
@@ -160,7 +193,7 @@ DataRader::PlainText DataRader::ReadPlainText(const std::string& path) {
         ql::Log::Error("record " + plain.file + " cannot be loaded: " + reason);
         throw RecordLoadError(plain.file, reason);
     }
-    auto text = ql::AtomicFile::Read(plain.file);
+    auto text = ReadWhole(plain.file);
     if (!text) throw fail(plain.saved ? "the file cannot be read" : "there is no such file");
     auto decrypted = DecryptWithKey(*text, key);
     if (!decrypted) {
@@ -169,11 +202,10 @@ DataRader::PlainText DataRader::ReadPlainText(const std::string& path) {
     }
     rec::MakeValidUtf8(*decrypted);
     if (plain.saved) {
-        const size_t start = decrypted->find('<');
-        if (start == std::string::npos) throw fail("its text holds no XML");
-        decrypted->erase(0, start);
+        plain.start = decrypted->find('<');
+        if (plain.start == std::string::npos) throw fail("its text holds no XML");
     }
-    plain.xml = std::move(*decrypted);
+    plain.text = std::move(*decrypted);
     return plain;
 }
 

@@ -57,7 +57,7 @@ public:
     static T Load(const std::string& path) {
         const PlainText plain = ReadPlainText(path);
         try {
-            return rec::FromXml<T>(plain.xml);
+            return rec::FromXml<T>(plain.Xml());
         } catch (const rec::RecordFormatError& e) {
             throw FormatFailure(plain, e);
         }
@@ -101,9 +101,11 @@ public:
 
 private:
     struct PlainText {
-        std::string xml;
+        std::string text;
+        std::size_t start = 0;  // where the XML begins in `text`
         std::string file;
         bool saved = false;  // from the saved file (not the shipped copy)
+        std::string_view Xml() const { return std::string_view(text).substr(start); }
     };
     static PlainText ReadPlainText(const std::string& path);
     static RecordLoadError FormatFailure(const PlainText& plain, const rec::RecordFormatError& e);

@@ -24,9 +24,9 @@ private:
     static std::string Compose(const std::string& file, const std::string& reason, int line,
                                const std::string& fieldPath) {
         std::string out = file;
-        if (line > 0) out += ":" + std::to_string(line);
-        if (!fieldPath.empty()) out += ": field " + fieldPath;
-        return out + ": " + reason;
+        if (line > 0) out.append(":").append(std::to_string(line));
+        if (!fieldPath.empty()) out.append(": field ").append(fieldPath);
+        return out.append(": ").append(reason);
     }
 
     std::string file_;

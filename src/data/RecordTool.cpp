@@ -119,8 +119,8 @@ int Report(const Loaded& l, const std::vector<CheckIssue>& issues, std::ostream&
     for (const auto& issue : issues) {
         std::string where = l.file.string();
         if (const int line = LineOfPath(l.xml, issue.fieldPath); line > 0 && !issue.fieldPath.empty())
-            where += ":" + std::to_string(line);
-        if (!issue.fieldPath.empty()) where += ": field " + issue.fieldPath;
+            where.append(":").append(std::to_string(line));
+        if (!issue.fieldPath.empty()) where.append(": field ").append(issue.fieldPath);
         out << where << ": " << (issue.warning ? "note: " : "") << issue.message << "\n";
         if (!issue.warning) ++failures;
     }

@@ -70,8 +70,10 @@ bool IsNil(pugi::xml_node element) {
 namespace {
 std::string Quote(std::string_view text) {
     constexpr std::size_t kMax = 40;
-    if (text.size() > kMax) return "\"" + std::string(text.substr(0, kMax)) + "…\"";
-    return "\"" + std::string(text) + "\"";
+    std::string out = "\"";
+    out.append(text.substr(0, kMax));
+    if (text.size() > kMax) out.append("…");
+    return out.append("\"");
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -181,6 +182,11 @@ constexpr auto FieldNames() {
 template <Record T>
 void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record);
 
+/// `name` (NUL-terminated) equals `key`, without measuring `name` first.
+inline bool NameIs(const char* name, std::string_view key) {
+    return std::strncmp(name, key.data(), key.size()) == 0 && name[key.size()] == '\0';
+}
+
 template <class M>
 void ReadField(const ReadContext& ctx, pugi::xml_node element, M& value) {
     if constexpr (std::is_same_v<M, int>) {
@@ -196,7 +202,7 @@ void ReadField(const ReadContext& ctx, pugi::xml_node element, M& value) {
         value.clear();
         if (IsNil(element)) return;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element || Item::RecordName != child.name()) continue;
+            if (child.type() != pugi::node_element || !NameIs(child.name(), Item::RecordName)) continue;
             Item& item = value.emplace_back();
             if (IsNil(child)) continue;
             try {
@@ -222,13 +228,13 @@ void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record) {
     std::size_t hint = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element) continue;
-        const std::string_view name = child.name();
+        const char* name = child.name();
         std::size_t index = N;
-        if (hint < N && kNames[hint] == name) {
+        if (hint < N && NameIs(name, kNames[hint])) {
             index = hint;
         } else {
             for (std::size_t i = 0; i < N; ++i)
-                if (kNames[i] == name) {
+                if (NameIs(name, kNames[i])) {
                     index = i;
                     break;
                 }

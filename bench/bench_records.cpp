@@ -1,0 +1,192 @@
+// Record store speed: Save and Load of the largest record (CampaingDbs) against the raw work on
+// the same bytes (AES + Base64 + pugixml), measured in the same run. Prints both and the ratios.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <pugixml.hpp>
+#include <unistd.h>
+
+#include "data/CampaingDbs.h"
+#include "data/DataRader.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/Paths.h"
+#include "platform/files/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kName = "com.Tavro.Quillon.CampaingDbs";
+
+struct Setup {
+    fs::path dataDir;
+    CampaingDbs record;
+    std::string xml;         // the record's XML
+    std::string fileText;    // the saved file's text
+    std::string key;
+    fs::path rawFile;
+
+    Setup() {
+        dataDir = fs::temp_directory_path() / ("quillon-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dataDir);
+        ql::Paths::SetDataDirectory(dataDir);
+        ql::Paths::SetResourcesDirectory(QUILLON_BUILD_ASSETS);
+        ql::Settings::Reload();
+        key = DataRader::RecordKey();
+        record = DataRader::Load<CampaingDbs>(kName);  // the shipped copy
+        DataRader::Save(kName, record);
+        xml = rec::ToXml(record);
+        fileText = *ql::AtomicFile::Read(DataRader::SavedFilePath(kName));
+        rawFile = dataDir / "raw.xml";
+    }
+    void CheckRawPath();
+    ~Setup() {
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+};
+Setup& S() {
+    static Setup s;
+    return s;
+}
+
+std::string Aes(bool encrypt, const std::string& key, const std::string& in) {
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr,
+                      encrypt ? 1 : 0);
+    std::string out(in.size() + 16, '\0');
+    int a = 0, b = 0;
+    EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &a,
+                     reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
+    EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + a, &b);
+    out.resize(static_cast<size_t>(a + b));
+    return out;
+}
+
+// The least work a reader of the same file must do: read it, decode, decrypt, parse.
+std::string ReadWhole(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    std::string out;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    ::close(fd);
+    return out;
+}
+
+std::string RawBase64Decode(const std::string& text) {
+    size_t n = text.size();
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) --n;
+    std::string out(n / 4 * 3, '\0');
+    EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(n));
+    size_t padding = 0;
+    while (padding < 2 && n > padding && text[n - 1 - padding] == '=') ++padding;
+    out.resize(out.size() - padding);
+    return out;
+}
+
+// The raw path must really read the record, or the comparison means nothing.
+void Setup::CheckRawPath() {
+    const std::string plain = Aes(false, key, RawBase64Decode(ReadWhole(DataRader::SavedFilePath(kName))));
+    pugi::xml_document doc;
+    doc.load_buffer(plain.data(), plain.size());
+    if (std::string_view(doc.document_element().name()) != "CampaingDbs") {
+        std::fprintf(stderr, "the raw reading path does not read the record\n");
+        std::exit(1);
+    }
+}
+
+void BM_Load(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DataRader::Load<CampaingDbs>(kName));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(S().fileText.size()));
+}
+
+void BM_RawLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string text = ReadWhole(DataRader::SavedFilePath(kName));
+        std::string plain = Aes(false, S().key, RawBase64Decode(text));
+        pugi::xml_document doc;
+        doc.load_buffer(plain.data(), plain.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                        pugi::encoding_utf8);
+        benchmark::DoNotOptimize(doc.document_element());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(S().fileText.size()));
+}
+
+void BM_SaveText(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string xml = rec::ToXml(S().record);
+        benchmark::DoNotOptimize(DataRader::EncryptWithKey(xml, S().key));
+    }
+}
+
+void BM_RawSaveText(benchmark::State& state) {
+    pugi::xml_document doc;
+    doc.load_buffer(S().xml.data(), S().xml.size());
+    for (auto _ : state) {
+        struct Sink : pugi::xml_writer {
+            std::string text;
+            void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+        } sink;
+        doc.save(sink, "  ", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf8);
+        const std::string cipher = Aes(true, S().key, sink.text);
+        std::string text((cipher.size() + 2) / 3 * 4 + 1, '\0');
+        text.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                                        reinterpret_cast<const unsigned char*>(cipher.data()),
+                                                        static_cast<int>(cipher.size()))));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_Save(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DataRader::Save(kName, S().record));
+}
+
+void BM_RawWrite(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ql::AtomicFile::Write(S().rawFile, S().fileText));
+}
+
+BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSaveText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> microseconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime() *
+                                                   (r.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    S().CheckRawPath();
+    std::printf("CampaingDbs: %zu bytes of XML, %zu bytes saved\n", S().xml.size(), S().fileText.size());
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.microseconds;
+    auto ratio = [&](const char* a, double b) {
+        if (t.count(a) && b > 0) std::printf("  %-10s %9.1f us vs raw %9.1f us  ratio %.2f (goal <= 1.5)\n", a + 3, t[a], b, t[a] / b);
+    };
+    std::printf("\nRecord store against the raw work on the same bytes:\n");
+    if (t.count("BM_RawLoad")) ratio("BM_Load", t["BM_RawLoad"]);
+    if (t.count("BM_RawSaveText")) ratio("BM_SaveText", t["BM_RawSaveText"]);
+    if (t.count("BM_RawSaveText") && t.count("BM_RawWrite")) ratio("BM_Save", t["BM_RawSaveText"] + t["BM_RawWrite"]);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,85 @@
+// Process-wide values, the preference date layouts and date arithmetic.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "data/DateTime.h"
+#include "data/PublicClass.h"
+#include "data/Stamp.h"
+#include "data/resultStatic.h"
+#include "platform/core/WallClock.h"
+
+namespace {
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (old_) setenv("TZ", old_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+}  // namespace
+
+TEST(Stamps, WriteAndReadExactlyTheTwoLayouts) {
+    const DateTime t = DateTime::FromParts(2020, 11, 2, 21, 4, 9, 9'999'999, DateTime::Kind::Local);
+    EXPECT_EQ(Stamp::Format(t), "2020-11-02 21:04:09");
+    EXPECT_EQ(Stamp::FormatDate(t), "20201102");
+    DateTime back;
+    ASSERT_TRUE(Stamp::TryParse("2020-11-02 21:04:09", back));
+    EXPECT_EQ(back - t, -0.9999999);  // fractions are not written
+    ASSERT_TRUE(Stamp::TryParseDate("20201102", back));
+    EXPECT_EQ(back.Hour(), 0);
+    for (const char* bad : {"2020-11-2 21:04:09", "2020-11-02T21:04:09", "2020-11-02 21:04", " 2020-11-02 21:04:09",
+                            "2020-13-02 21:04:09", "2020-02-30 10:00:00", "2020-11-02 24:00:00", ""})
+        EXPECT_FALSE(Stamp::TryParse(bad, back)) << bad;
+    for (const char* bad : {"2020112", "2020-11-02", "20201131", "2020110a"}) EXPECT_FALSE(Stamp::TryParseDate(bad, back)) << bad;
+}
+
+TEST(Stamps, ElapsedTimeAcrossADaylightSavingChangeIsWallClockTime) {
+    ScopedTimeZone tz("Europe/Paris");
+    DateTime before, after;
+    ASSERT_TRUE(Stamp::TryParse("2021-03-28 01:50:00", before));
+    ASSERT_TRUE(Stamp::TryParse("2021-03-28 03:10:00", after));
+    EXPECT_EQ(after - before, 80 * 60);  // the stored texts are subtracted as they read
+    EXPECT_EQ(after.ToUniversalTime() - before.ToUniversalTime(), 20 * 60);
+    EXPECT_EQ(after.DayOfWeek(), 0);  // a Sunday
+}
+
+TEST(Stamps, NowFollowsTheGameClock) {
+    ScopedTimeZone tz("Asia/Ho_Chi_Minh");
+    auto start = ql::WallClock::ParseLocal("2020-11-02 21:04:09");
+    ASSERT_TRUE(start);
+    ql::WallClock::Simulate(*start);
+    EXPECT_EQ(Stamp::Now(), "2020-11-02 21:04:09");
+    EXPECT_EQ(Stamp::Today(), "20201102");
+    EXPECT_EQ(DateTime::Now().ToXmlString(), "2020-11-02T21:04:09+07:00");
+    EXPECT_EQ(DateTime::UtcNow().ToXmlString(), "2020-11-02T14:04:09Z");
+    ql::WallClock::UseSystemClock();
+}
+
+TEST(ProcessWideValues, StartWithTheirDesignedValues) {
+    EXPECT_FLOAT_EQ(PublicClass::dpp, 16.6f / 1280.0f);
+    EXPECT_EQ(PublicClass::level, 1);
+    EXPECT_FALSE(PublicClass::IsTryGame);
+    EXPECT_FLOAT_EQ(PublicClass::sound, 0.4f);
+    EXPECT_FLOAT_EQ(PublicClass::music, 0.4f);
+    EXPECT_TRUE(PublicClass::stringNotify.IsNull());
+    EXPECT_FALSE(PublicClass::Player.has_value());
+    EXPECT_TRUE(resultStatic::win);
+
+    resultStatic::Score = 30;
+    resultStatic::win = false;
+    resultStatic::Reset();
+    EXPECT_EQ(resultStatic::Score, 0);
+    EXPECT_TRUE(resultStatic::win);
+}

@@ -1,0 +1,438 @@
+// The record store: saving and loading every record class, files of the original platform,
+// damaged files, shipped copies, the cipher and the holders.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <tuple>
+
+#include <unistd.h>
+
+#include "data/Base64.h"
+#include "data/BloodCastleDb.h"
+#include "data/CampaingDbs.h"
+#include "data/ChooseCharacters.h"
+#include "data/CoinUpgrades.h"
+#include "data/CutsceneDbs.h"
+#include "data/DataRader.h"
+#include "data/DefenseBaseDb.h"
+#include "data/ItemDbs.h"
+#include "data/LevelPlayers.h"
+#include "data/MCDbs.h"
+#include "data/MonsterCountDbs.h"
+#include "data/MonsterDbs.h"
+#include "data/MonsterFxDbs.h"
+#include "data/Notifys.h"
+#include "data/PlayerDb.h"
+#include "data/QuestDbs.h"
+#include "data/RealTimeDb.h"
+#include "data/RecordRegistry.h"
+#include "data/RewardDbs.h"
+#include "data/SaveMaps.h"
+#include "data/SkillDbs.h"
+#include "data/StringDBs.h"
+#include "data/TimeStatic.h"
+#include "data/UpgradePlayers.h"
+#include "data/holders/player.h"
+#include "data/holders/realtime.h"
+#include "data/holders/stringdb.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/files/Paths.h"
+#include "platform/files/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path kFixtures = fs::path(QUILLON_TEST_FIXTURES) / "records";
+const std::string kTestKey = "12345678901234567890123456789012";  // the fixtures' key
+const std::string kTextKey = "55555555554444444444333333333322";
+const std::string kOtherKey = "98765432109876543210987654321098";
+
+std::vector<std::string>& Logs() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void Capture(ql::Log::Level, std::string_view line) { Logs().emplace_back(line); }
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (old_) setenv("TZ", old_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+void OverrideKeys(const std::string& record, const std::string& text) {
+    ql::Settings::Override("recordKey", nlohmann::json(record).dump());
+    ql::Settings::Override("textKey", nlohmann::json(text).dump());
+}
+
+// A fresh data directory and resources directory per test, with the test keys.
+class RecordStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("quillon-store-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "data");
+        fs::create_directories(root_ / "res" / "records");
+        ql::Paths::SetDataDirectory(root_ / "data");
+        ql::Paths::SetResourcesDirectory(root_ / "res");
+        ql::Settings::Reload();
+        OverrideKeys(kTestKey, kTextKey);
+        DataRader::ForgetDamagedFiles();
+        Logs().clear();
+        previousSink_ = ql::Log::SetSink(&Capture);
+    }
+    void TearDown() override {
+        ql::Log::SetSink(previousSink_);
+        for (const auto& line : Logs()) {
+            EXPECT_EQ(line.find(kTestKey), std::string::npos) << "a key was logged: " << line;
+            EXPECT_EQ(line.find(kTextKey), std::string::npos) << "a key was logged: " << line;
+        }
+        // Leave the build's resources and keys in place for other tests of this process.
+        const fs::path assets = QUILLON_BUILD_ASSETS;
+        ql::Paths::SetResourcesDirectory(assets);
+        ql::Settings::Reload();
+        std::ifstream settings(assets / "settings.json");
+        if (settings) {
+            auto doc = nlohmann::json::parse(settings, nullptr, false);
+            if (doc.is_object() && doc.contains("recordKey") && doc.contains("textKey"))
+                OverrideKeys(doc["recordKey"].get<std::string>(), doc["textKey"].get<std::string>());
+        }
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path SavedFile(std::string_view cls) const {
+        return root_ / "data" / (std::string(DataRader::RecordPrefix) + std::string(cls) + ".xml");
+    }
+    fs::path ShippedFile(std::string_view cls) const {
+        return root_ / "res" / "records" / (std::string(DataRader::RecordPrefix) + std::string(cls));
+    }
+    template <class T>
+    void Ship(const T& record) {
+        WriteBytes(ShippedFile(T::RecordName), *DataRader::EncryptWithKey(rec::ToXml(record), kTestKey) + "\n");
+    }
+    std::vector<fs::path> Aside(std::string_view cls) const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(root_ / "data"))
+            if (e.path().filename().string().starts_with(SavedFile(cls).filename().string() + ".corrupt-"))
+                out.push_back(e.path());
+        return out;
+    }
+    size_t ErrorLinesNaming(const fs::path& file) const {
+        size_t n = 0;
+        for (const auto& line : Logs())
+            if (line.find(file.string()) != std::string::npos) ++n;
+        return n;
+    }
+
+    fs::path root_;
+    ql::Log::Sink previousSink_ = nullptr;
+};
+
+// Fills every field with a value that is hard to keep: negative and extreme numbers, NaN and
+// infinities, strings with XML specials, non-ASCII letters and white space, absent strings,
+// date-times with fractions in each kind, and lists of 0, 1 and 3 items.
+struct Filler {
+    int n;
+    template <class M>
+    void Value(M& v, int depth) {
+        const int k = n++;
+        if constexpr (std::is_same_v<M, int>) {
+            v = k % 11 == 0 ? std::numeric_limits<int>::min() : (k % 2 ? -1 : 1) * (k * 7919 % 100000);
+        } else if constexpr (std::is_same_v<M, float>) {
+            const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity(), 1e-5f, -0.0f, 0.1f,
+                                    std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                                    -1234.5677f, 2.2f, 1e15f};
+            v = values[k % std::size(values)];
+        } else if constexpr (std::is_same_v<M, NullableString>) {
+            const char* values[] = {nullptr, "", "a & <b> \"q\" 'x' ]]>", "Ünïcödé ăđê 魔 🐉", "  spaced  ",
+                                    "line\nbreak\r\nx\ttab"};
+            v = NullableString(values[k % std::size(values)]);
+        } else if constexpr (std::is_same_v<M, DateTime>) {
+            using K = DateTime::Kind;
+            const DateTime values[] = {DateTime::FromParts(2019, 5, 1, 21, 4, 9, 5'000'000, K::Local),
+                                       DateTime::FromParts(2021, 12, 31, 23, 59, 59, 1'234'567, K::Utc),
+                                       DateTime::FromParts(2020, 7, 4, 12, 0, 0, 10, K::Unspecified), DateTime()};
+            v = values[k % std::size(values)];
+        } else if constexpr (rec::IsRecordArray<M>) {
+            const size_t sizes[] = {3, 0, 1};
+            v.resize(depth > 2 ? k % 2 : sizes[k % 3]);
+            for (auto& item : v) Record(item, depth + 1);
+        } else {
+            Record(v, depth + 1);
+        }
+    }
+    template <class T>
+    void Record(T& r, int depth) {
+        rec::ForEachField<T>([&](const auto& field) { Value(r.*(field.member), depth); });
+    }
+};
+
+using AllRecords = std::tuple<PlayerDb, MCDbs, ChooseCharacters, LevelPlayers, UpgradePlayers, CoinUpgrades, SaveMaps,
+                              RealTimeDb, CampaingDbs, BloodCastleDb, DefenseBaseDb, MonsterDbs, MonsterFxDbs,
+                              MonsterCountDbs, CutsceneDbs, ItemDbs, SkillDbs, QuestDbs, RewardDbs, Notifys, StringDBs>;
+
+bool IsBase64Line(const std::string& text) {
+    if (text.empty() || text.back() != '\n') return false;
+    return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=") == text.size() - 1;
+}
+}  // namespace
+
+TEST_F(RecordStoreTest, SaveThenLoadIsEqualForEveryRecordClass) {
+    ScopedTimeZone tz("America/New_York");
+    std::vector<std::string> covered;
+    std::apply([&](auto... sample) {
+        auto roundTrip = [&](auto record) {
+            using T = decltype(record);
+            covered.emplace_back(T::RecordName);
+            for (int seed = 0; seed < 3; ++seed) {
+                SCOPED_TRACE(std::string(T::RecordName) + " seed " + std::to_string(seed));
+                T original{};
+                Filler{seed}.Record(original, 0);
+                const std::string name = DataRader::RecordName(T::RecordName);
+                ASSERT_TRUE(DataRader::Save(name, original));
+                EXPECT_TRUE(IsBase64Line(ReadBytes(SavedFile(T::RecordName))));
+                EXPECT_TRUE(DataRader::Load<T>(name) == original);
+            }
+        };
+        (roundTrip(sample), ...);
+    }, AllRecords{});
+    EXPECT_EQ(covered, RecordRegistry::ClassNames());
+}
+
+TEST_F(RecordStoreTest, FilesOfTheOriginalPlatformReadBackAndAreWrittenIdentically) {
+    ScopedTimeZone tz("Asia/Ho_Chi_Minh");  // the date-time fixture holds +07:00
+    auto check = [&](auto sample, const char* plainFixture) {
+        using T = decltype(sample);
+        SCOPED_TRACE(plainFixture);
+        const std::string fileName = std::string(DataRader::RecordPrefix) + std::string(T::RecordName) + ".xml";
+        const std::string original = ReadBytes(kFixtures / fileName);
+        WriteBytes(SavedFile(T::RecordName), original);
+        const std::string name = DataRader::RecordName(T::RecordName);
+        const T loaded = DataRader::Load<T>(name);
+        EXPECT_TRUE(loaded == rec::FromXml<T>(ReadBytes(kFixtures / plainFixture)));
+        ASSERT_TRUE(DataRader::Save(name, loaded));
+        EXPECT_EQ(ReadBytes(SavedFile(T::RecordName)), original);  // same XML, same cipher, same Base64
+    };
+    check(PlayerDb{}, "PlayerDb.xml");
+    check(MonsterDbs{}, "MonsterDbs.xml");
+    check(RealTimeDb{}, "RealTimeDb.xml");
+}
+
+TEST_F(RecordStoreTest, TextBeforeTheXmlOfASavedFileIsDropped) {
+    PlayerDb p;
+    p.Coin = 77;
+    std::string xml = rec::ToXml(p);
+    xml.erase(0, rec::kByteOrderMark.size());
+    for (const std::string& prefix : {std::string(rec::kByteOrderMark), std::string("garbage\xEF\xBB\xBF junk "),
+                                      std::string("\n\n  \t")}) {
+        WriteBytes(SavedFile("PlayerDb"), *DataRader::EncryptWithKey(prefix + xml, kTestKey) + "\n");
+        EXPECT_EQ(DataRader::Load<PlayerDb>("com.Tavro.Quillon.PlayerDb").Coin, 77);
+    }
+}
+
+TEST_F(RecordStoreTest, DamagedSavedFileFailsWithoutFallBackAndIsKeptAsideBeforeTheNextSave) {
+    PlayerDb shipped;
+    shipped.Coin = 777;
+    Ship(shipped);
+    const std::string good = *DataRader::EncryptWithKey(rec::ToXml(shipped), kTestKey) + "\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool visibleWithoutLoad;  // the save-time check alone recognises it
+    } cases[] = {
+        {"empty", "", true},
+        {"another key", *DataRader::EncryptWithKey(rec::ToXml(shipped), kOtherKey) + "\n", true},
+        {"cut short", good.substr(0, good.size() / 2), true},
+        {"garbage", "this is no record at all\n", true},
+        {"no XML inside", *DataRader::EncryptWithKey("just words", kTestKey), true},
+        {"another record inside", *DataRader::EncryptWithKey(rec::ToXml(MCDbs{}), kTestKey), true},
+        {"a bad value inside", *DataRader::EncryptWithKey("<PlayerDb><Coin>lots</Coin></PlayerDb>", kTestKey), false},
+    };
+    const std::string name = "com.Tavro.Quillon.PlayerDb";
+    for (const auto& c : cases) {
+        for (const bool loadFirst : {true, false}) {
+            if (!loadFirst && !c.visibleWithoutLoad) continue;
+            SCOPED_TRACE(std::string(c.what) + (loadFirst ? ", loaded first" : ", saved over directly"));
+            for (const auto& old : Aside("PlayerDb")) fs::remove(old);
+            DataRader::ForgetDamagedFiles();
+            Logs().clear();
+            WriteBytes(SavedFile("PlayerDb"), c.bytes);
+            if (loadFirst) {
+                try {
+                    DataRader::Load<PlayerDb>(name);
+                    ADD_FAILURE() << "loaded";
+                } catch (const RecordLoadError& e) {
+                    EXPECT_EQ(e.file(), SavedFile("PlayerDb").string());
+                }
+                EXPECT_EQ(ErrorLinesNaming(SavedFile("PlayerDb")), 1u);
+                EXPECT_EQ(ReadBytes(SavedFile("PlayerDb")), c.bytes);  // loading wrote nothing
+            }
+            PlayerDb fresh;
+            fresh.Coin = 5;
+            ASSERT_TRUE(DataRader::Save(name, fresh));
+            const auto aside = Aside("PlayerDb");
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+            EXPECT_EQ(DataRader::Load<PlayerDb>(name).Coin, 5);
+        }
+    }
+    // A whole file is replaced in place, nothing kept aside.
+    for (const auto& old : Aside("PlayerDb")) fs::remove(old);
+    PlayerDb again;
+    again.Coin = 6;
+    ASSERT_TRUE(DataRader::Save(name, again));
+    EXPECT_TRUE(Aside("PlayerDb").empty());
+}
+
+TEST_F(RecordStoreTest, WithoutASavedFileTheShippedCopyIsRead) {
+    PlayerDb shipped;
+    shipped.Power = 150;
+    Ship(shipped);
+    const std::string name = "com.Tavro.Quillon.PlayerDb";
+    PlayerDb first = DataRader::Load<PlayerDb>(name);
+    EXPECT_TRUE(first == shipped);
+    first.Power = 1;  // changes in memory are lost unless saved
+    EXPECT_TRUE(DataRader::Load<PlayerDb>(name) == shipped);
+    EXPECT_FALSE(fs::exists(SavedFile("PlayerDb")));
+
+    EXPECT_THROW(DataRader::Load<MCDbs>("com.Tavro.Quillon.MCDbs"), RecordLoadError);
+    EXPECT_EQ(ErrorLinesNaming(ShippedFile("MCDbs")), 1u);
+}
+
+TEST_F(RecordStoreTest, WithoutAUsableKeyNothingIsWrittenOrRead) {
+    PlayerDb p;
+    p.Coin = 3;
+    ASSERT_TRUE(DataRader::Save("com.Tavro.Quillon.PlayerDb", p));
+    const std::string before = ReadBytes(SavedFile("PlayerDb"));
+    for (const std::string key : {"", "1234"}) {
+        OverrideKeys(key, kTextKey);
+        p.Coin = 4;
+        EXPECT_FALSE(DataRader::Save("com.Tavro.Quillon.PlayerDb", p));
+        EXPECT_THROW(DataRader::Load<PlayerDb>("com.Tavro.Quillon.PlayerDb"), RecordLoadError);
+    }
+    EXPECT_EQ(ReadBytes(SavedFile("PlayerDb")), before);
+    OverrideKeys(kTestKey, kTextKey);
+    EXPECT_EQ(DataRader::Load<PlayerDb>("com.Tavro.Quillon.PlayerDb").Coin, 3);  // not marked damaged
+    EXPECT_TRUE(Aside("PlayerDb").empty());
+}
+
+TEST_F(RecordStoreTest, CipherIsStandardAesEcbWithBase64) {
+    const std::string plain = ReadBytes(kFixtures / "PlayerDb.xml");
+    std::string cipherText = ReadBytes(kFixtures / "com.Tavro.Quillon.PlayerDb.xml");
+    cipherText.pop_back();  // the line feed
+    const std::vector<std::uint8_t> bytes(plain.begin(), plain.end());
+    EXPECT_EQ(DataRader::Encrypt(std::span<const std::uint8_t>(bytes)), cipherText);
+    EXPECT_EQ(DataRader::Decrypt(std::string_view(cipherText)), plain);
+
+    std::string spaced;
+    for (size_t i = 0; i < cipherText.size(); ++i) spaced += cipherText[i] + std::string(i % 10 == 9 ? "\r\n " : "");
+    EXPECT_EQ(DataRader::Decrypt(std::string_view(spaced)), plain);
+    const auto raw = Base64::FromBase64(cipherText);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(DataRader::Decrypt(std::span<const std::uint8_t>(*raw)), plain);
+
+    // The text variant uses the second key.
+    const auto text = DataRader::Encrypt(std::string_view("hello, Quillon"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(DataRader::DecryptWithKey(*text, kTextKey), "hello, Quillon");
+    EXPECT_FALSE(DataRader::Decrypt(std::string_view(*text)));
+
+    const std::string shortBlock = Base64::Encode(std::string(15, 'x'));
+    for (const std::string& bad : {std::string("abc"), std::string("@@@@"), shortBlock, std::string(""),
+                                   ReadBytes(kFixtures / "other-key.PlayerDb.xml")})
+        EXPECT_FALSE(DataRader::Decrypt(std::string_view(bad))) << bad;
+}
+
+TEST(Base64Codec, StandardAlphabetWithPaddingAndWhiteSpaceIgnored) {
+    std::vector<std::uint8_t> all(256);
+    for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
+    for (size_t n : {0, 1, 2, 3, 4, 255, 256}) {
+        const std::vector<std::uint8_t> part(all.begin(), all.begin() + n);
+        const std::string text = Base64::ToBase64(part);
+        EXPECT_EQ(text.size() % 4, 0u);
+        EXPECT_EQ(Base64::FromBase64(text), part);
+    }
+    EXPECT_EQ(Base64::ToBase64(std::vector<std::uint8_t>{0xFB, 0xFF}), "+/8=");
+    EXPECT_EQ(Base64::FromBase64(" Q U\tJ\r\nD "), Base64::FromBase64("QUJD"));
+    EXPECT_EQ(Base64::FromBase64("QU\nJD\nQU\nJD\nQUJD"), Base64::FromBase64("QUJDQUJDQUJD"));
+    for (const char* bad : {"A===", "AB=C", "ABC", "AB-_", "QUJD=", "=QUJ", "Q=JD", "QUJD====", "QU\nJ"}) EXPECT_FALSE(Base64::FromBase64(bad)) << bad;
+}
+
+TEST(DataRaderStreams, ReadAllBytesReadsToTheEnd) {
+    std::string data(10000, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 31);
+    std::istringstream in(data);
+    const auto bytes = DataRader::ReadAllBytes(in);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), data);
+}
+
+TEST_F(RecordStoreTest, HoldersLoadAtTheirMomentAndShareOneFilePerClass) {
+    RealTimeDb timers;
+    timers.TimeEnergy = 300;
+    Ship(timers);
+    PlayerDb profile;
+    profile.Power = 150;
+    Ship(profile);
+
+    ql::Engine engine;
+    auto& database = engine.CreateObject("database");
+    auto& rt = database.AddComponent<realtime>();
+    EXPECT_EQ(rt.RealTime.TimeEnergy, 300);  // at creation, before any start
+    auto& p1 = database.AddComponent<player>();
+    auto& p2 = engine.CreateObject("other").AddComponent<player>();
+    auto& strings = database.AddComponent<stringdb>();
+    EXPECT_EQ(p1.Player.Power, 0);  // not yet started
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(p1.Player.Power, 150);
+    EXPECT_TRUE(strings.StringDbs.StringDbList.empty());
+
+    p1.Player.Coin = 10;
+    ASSERT_TRUE(p1.Save());
+    p2.Load();  // same record name, same file
+    EXPECT_EQ(p2.Player.Coin, 10);
+
+    // A damaged file makes Load throw and leaves the live record as it was.
+    WriteBytes(SavedFile("PlayerDb"), "damaged\n");
+    EXPECT_THROW(p2.Load(), RecordLoadError);
+    EXPECT_EQ(p2.Player.Coin, 10);
+
+    TimeStatic::realTimeStatic = &rt.RealTime;
+    engine.Destroy(database);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(TimeStatic::realTimeStatic, nullptr);
+}
