@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
+#include "app/AutoplayRun.h"
+#include "app/BalanceMatrix.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
@@ -96,13 +99,90 @@ bool GameApp::Init() {
     return true;
 }
 
-int GameApp::Run() {
-    if (options_.autoplay) {
-        std::fprintf(stderr, "quillon: --autoplay is not available in this build yet (the battle has no bot)\n");
+namespace {
+
+/// --balance: the matrix of bot runs, each in a child process of this program.
+int RunBalance(const Options& options) {
+    BalanceMatrix::Plan plan;
+    std::vector<long long> levels, heroes, seeds;
+    std::string error;
+    if (!BalanceMatrix::ParseList(options.balanceLevels, 1, 100000, levels, error) ||
+        !BalanceMatrix::ParseList(options.balanceHeroes, 1, 5, heroes, error) ||
+        !BalanceMatrix::ParseList(options.balanceSeeds, 0, 1000000000, seeds, error)) {
+        std::fprintf(stderr, "quillon: --balance: %s\n", error.c_str());
         return 2;
     }
+    for (long long v : levels) plan.levels.push_back(static_cast<int>(v));
+    for (long long v : heroes) plan.heroes.push_back(static_cast<int>(v));
+    for (long long v : seeds) plan.seeds.push_back(static_cast<uint64_t>(v));
+    plan.mode = options.mode;
+    plan.jobs = options.jobs > 0 ? options.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    plan.out = options.balanceOut;
+    std::error_code ec;
+    plan.program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", ec.message().c_str());
+        return 2;
+    }
+    plan.assetsDir = options.assetsDir;
+    // The chart is drawn here: only the resources (the font) are needed, not the player's data.
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quillon: cannot start SDL: %s\n", SDL_GetError());
+        return 2;
+    }
+    if (!options.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options.assetsDir);
+    ql::Settings::Reload();
+    return BalanceMatrix(std::move(plan)).Execute();
+}
+
+}  // namespace
+
+int GameApp::Run() {
+    if (options_.balance) return RunBalance(options_);
     if (!Init()) return 2;
-    return options_.headless ? RunHeadless() : RunWindowed();
+    if (!options_.autoplay) return options_.headless ? RunHeadless() : RunWindowed();
+
+    // The bot plays one level: the title starts as it does for a player, then the level opens
+    // through "Loading". The result line comes once the result overlay (or the trial's buy
+    // panel) has run its start; a script, if any, runs after it on this same process.
+    const uint64_t seed = options_.seed.value_or(options_.headless ? 1u : 0u);
+    AutoplayRun run(*engine_, {options_.hero, options_.level, options_.mode, seed});
+    HeadlessFrames(1);
+    std::string error;
+    if (!run.Prepare(error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<ql::DesktopInput> window;
+    if (!options_.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+            !(renderer_ = ql::Renderer2D::CreateWindowed("Quillon - autoplay", options_.width, options_.height))) {
+            std::fprintf(stderr, "quillon: cannot open the display: %s (try --headless)\n", SDL_GetError());
+            return 2;
+        }
+        engine_->SetRenderer(renderer_.get());
+        window = std::make_unique<ql::DesktopInput>(std::vector<ql::DesktopInput::KeyBinding>{},
+                                                    std::vector<ql::DesktopInput::PadBinding>{}, "");
+    }
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (!run.finished()) {
+        if (window && !window->Pump(engine_->input(), *renderer_)) engine_->RequestQuit();
+        run.BeforeFrame();
+        engine_->Frame(frameSeconds_);
+        ++framesRun_;
+        run.AfterFrame();
+        if (window) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameSeconds_));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    std::printf("%s\n", run.result().ToJson().c_str());
+    std::fflush(stdout);
+    if (!run.result().error.empty()) return 3;
+    if (window) return 0;
+    if (!options_.script.empty()) return RunHeadless();
+    if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
+    return 0;
 }
 
 void GameApp::HeadlessFrames(long n) {

@@ -34,7 +34,21 @@ Options:
   --autoplay             let the bot play a level (with --hero K --level N [--mode 1|2])
   --hero K               hero kind 1-5 for --autoplay
   --level N              campaign level for --autoplay
-  --mode 1|2             difficulty for --autoplay (1 normal, 2 hard)
+  --mode 1|2             difficulty for --autoplay and --balance (1 normal, 2 hard)
+                         --autoplay prints one JSON result line when the level's result screen
+                         (or the trial's buy panel) has opened and exits 0; after --script runs
+                         on. A level that cannot end is cut off after its clock plus 30 s of game
+                         time ("error":"timeout", exit 3). Without --headless the bot plays in a
+                         window at the normal pace.
+  --balance              play every level x hero x seed of --levels/--heroes/--seeds headless
+                         with the bot (in parallel) and write OUT/balance.csv (one row a run),
+                         OUT/balance_summary.csv and OUT/balance.png (win rate and time left per
+                         level); exit 1 when a run failed or timed out
+  --levels LIST          levels for --balance, e.g. "1-5" or "1,3,10-12" (default 1-5)
+  --heroes LIST          hero kinds for --balance (default 1-5)
+  --seeds LIST           seeds for --balance (default 1-10)
+  --out DIR              output directory for --balance (default "balance")
+  --jobs N               runs at once for --balance (default: one per core)
   --trace                print scene loads/unloads and results as JSON lines on stdout
   --verbose              print debug log lines
 )";
@@ -64,6 +78,22 @@ bool Options::Parse(int argc, char** argv, std::string& error) {
             verbose = true;
         } else if (a == "--autoplay") {
             autoplay = true;
+        } else if (a == "--balance") {
+            balance = true;
+        } else if (a == "--levels") {
+            if (!value(balanceLevels)) return false;
+        } else if (a == "--heroes") {
+            if (!value(balanceHeroes)) return false;
+        } else if (a == "--seeds") {
+            if (!value(balanceSeeds)) return false;
+        } else if (a == "--out") {
+            if (!value(balanceOut)) return false;
+        } else if (a == "--jobs") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, jobs) || jobs < 1 || jobs > 256) {
+                error = "--jobs needs an integer from 1 to 256, got \"" + v + "\"";
+                return false;
+            }
         } else if (a == "--data-dir") {
             if (!value(dataDir)) return false;
         } else if (a == "--assets") {
@@ -137,6 +167,10 @@ bool Options::Parse(int argc, char** argv, std::string& error) {
             error = "unknown option " + a + " (see --help)";
             return false;
         }
+    }
+    if (autoplay && balance) {
+        error = "--autoplay and --balance cannot be combined (--balance runs the bot itself)";
+        return false;
     }
     return true;
 }

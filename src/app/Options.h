@@ -26,6 +26,13 @@ struct Options {
     int hero = 1;
     int level = 1;
     int mode = 1;
+    /// --balance: play a matrix of levels × heroes × seeds with the bot and chart it.
+    bool balance = false;
+    std::string balanceLevels = "1-5";
+    std::string balanceHeroes = "1-5";
+    std::string balanceSeeds = "1-10";
+    std::string balanceOut = "balance";
+    int jobs = 0;  // 0: one per processor core
 
     /// Parses argv. On error returns false and sets `error` to a one-line reason.
     bool Parse(int argc, char** argv, std::string& error);

@@ -1,10 +1,18 @@
 #include "content/ContentRegistry.h"
 
+#include "content/battlefield/BattlefieldContent.h"
+#include "content/heroes/HeroTemplates.h"
+#include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/ResultScenes.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
+    RegisterBattlefieldContent();
+    RegisterHeroTemplates();
     RegisterLaunchScenes();
+    RegisterResultScenes();
+    ItemContent::Register();
 }
 
 void BindRecordAccess(

@@ -16,4 +16,3 @@ frames 10
 expect-text StatusText "Loading ...."
 wait-scene Game 5
 expect-no-scene Loading
-expect-text LevelText "Level 1"

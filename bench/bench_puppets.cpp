@@ -1,0 +1,87 @@
+// Puppet cost: 100 puppets (knights, slimes and bats playing looping clips) animated and drawn
+// per frame through the offscreen software renderer, one core, at the battle camera's scale
+// (16.6 units across 1280 pixels: a knight stands about 120 pixels tall).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "content/gallery/SamplePuppets.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Puppet.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/WorldRenderSystem.h"
+
+namespace {
+constexpr int kPuppets = 100;
+
+struct Scene {
+    std::unique_ptr<ql::Engine> engine = std::make_unique<ql::Engine>();
+    std::unique_ptr<ql::Renderer2D> renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
+    Scene() {
+        auto& cam = engine->CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition({0.f, 0.f});
+        cam.AddComponent<ql::Camera>().orthographicSize = 16.6f / 2.f * 9.f / 16.f;
+        const std::shared_ptr<const ql::PuppetData> kinds[3] = {SamplePuppets::Knight(), SamplePuppets::Slime(), SamplePuppets::Bat()};
+        const char* clips[3] = {"Run", "Idle", "Fly"};
+        for (int i = 0; i < kPuppets; ++i) {
+            auto& o = engine->CreateObject("Puppet");
+            o.transform().SetPosition({-7.4f + static_cast<float>(i % 10) * 1.65f, -4.4f + static_cast<float>(i / 10) * 0.85f});
+            if (i % 2) o.transform().SetLocalScale({-1.f, 1.f});
+            auto& p = o.AddComponent<ql::Puppet>();
+            p.SetData(kinds[i % 3]);
+            p.SetAnimation(0, clips[i % 3], true)->trackTime = 0.037f * static_cast<float>(i);
+        }
+        engine->Frame(0.0);
+    }
+};
+
+double g_frameSeconds = 0;
+long g_frames = 0;
+
+// Animation and drawing, as the game's frame does them.
+void BM_PuppetsAnimatedAndDrawn(benchmark::State& state) {
+    Scene s;
+    s.engine->SetRenderer(s.renderer.get());
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        s.engine->Frame(1.0 / 60.0);
+        g_frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++g_frames;
+    }
+    state.counters["triangles"] = static_cast<double>(s.engine->GetSystem<ql::WorldRenderSystem>().trianglesLastFrame());
+}
+
+// The parts on their own: posing only, and drawing only.
+void BM_PuppetsAnimateOnly(benchmark::State& state) {
+    Scene s;
+    auto& anim = s.engine->GetSystem<ql::AnimationSystem>();
+    for (auto _ : state) anim.Animate(1.f / 60.f);
+}
+
+void BM_PuppetsDrawOnly(benchmark::State& state) {
+    Scene s;
+    for (auto _ : state) s.engine->Render(*s.renderer);
+}
+
+BENCHMARK(BM_PuppetsAnimatedAndDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PuppetsAnimateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuppetsDrawOnly)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    ql::Log::SetQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_frames)
+        std::printf("\n%d puppets animated and drawn (software renderer, 1280x720): %.3f ms per frame (goal <= 2 ms)\n", kPuppets,
+                    g_frameSeconds / static_cast<double>(g_frames) * 1e3);
+    return 0;
+}

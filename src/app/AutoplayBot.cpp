@@ -1,0 +1,183 @@
+#include "app/AutoplayBot.h"
+
+#include <cmath>
+
+#include "enemies/EnemyControll.h"
+#include "hero/mainController.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+/// The strike beat: the button is held this many frames, then let go for as many more; a hero
+/// counts a strike on each release.
+constexpr int kAttackHold = 3;
+constexpr int kAttackGap = 5;
+/// A hero told to move that stays within this distance for this many frames is stuck.
+constexpr float kStuckDistance = 0.005f;
+constexpr int kStuckFrames = 20;
+constexpr int kJumpHold = 2;
+constexpr int kJumpCooldown = 45;
+/// Skills are tried at most this often (frames), each held for a moment.
+constexpr int kSkillEvery = 30;
+constexpr int kSkillHold = 2;
+const char* const kSkills[] = {"Skill1", "Skill2", "SkillLuot"};
+
+bool Swinging(const ql::GameObject& monster) {
+    const auto* anim = monster.GetComponent<ql::Animator>();
+    if (!anim) return false;
+    const auto state = anim->GetCurrentAnimatorStateInfo(0);
+    return state.name == "atk_1" || state.name == "atk_2" || state.name == "atk_3";
+}
+
+}  // namespace
+
+AutoplayBot::Reach AutoplayBot::ReachOf(int heroKind) {
+    switch (heroKind) {
+        case 2: return {5.5f, 1.6f};  // bow
+        case 4: return {5.f, 1.6f};   // gun
+        case 5: return {4.5f, 1.4f};  // magic
+        case 3: return {1.15f, 0.f};  // shield
+        default: return {1.25f, 0.f}; // sword
+    }
+}
+
+AutoplayBot::AutoplayBot(ql::Engine& engine, int heroKind) : engine_(engine), kind_(heroKind), reach_(ReachOf(heroKind)) {}
+
+AutoplayBot::~AutoplayBot() {
+    if (ql::Engine::Exists()) Release();
+}
+
+void AutoplayBot::Press(const char* button, bool down) { engine_.input().SetButton(button, down, Source); }
+
+void AutoplayBot::Release() {
+    ql::Input& input = engine_.input();
+    input.SetAxis("Horizontal", 0.f, Source);
+    for (const char* b : {"Attack", "Jump", "Skill1", "Skill2", "SkillLuot"}) input.SetButton(b, false, Source);
+    axis_ = 0.f;
+    attackHeld_ = jumpHeld_ = false;
+    heldSkill_.clear();
+}
+
+AutoplayBot::Target AutoplayBot::Choose(const ql::GameObject& hero) const {
+    Target best;
+    const float hx = hero.transform().position().x;
+    float bestDistance = 1e9f;
+    for (ql::GameObject* m : engine_.FindGameObjectsWithTag("Enemy")) {
+        if (m->destroyed()) continue;
+        if (const auto* e = m->GetComponent<EnemyControll>()) {
+            if (e->m_bIsDead || !e->m_bDataLoaded || e->destroyed()) continue;
+        }
+        ++best.alive;
+        const float dx = m->transform().position().x - hx;
+        const float d = std::fabs(dx);
+        if (d < bestDistance) {
+            if (best.object) best.nearestOther = std::min(best.nearestOther, bestDistance);
+            bestDistance = d;
+            best.object = m;
+            best.dx = dx;
+        } else {
+            best.nearestOther = std::min(best.nearestOther, d);
+        }
+    }
+    if (best.object) best.swinging = Swinging(*best.object);
+    return best;
+}
+
+void AutoplayBot::Think() {
+    ql::GameObject* heroObject = engine_.FindWithTag("Player");
+    mainController* hero = heroObject ? heroObject->GetComponent<mainController>() : nullptr;
+    if (!hero || hero->die || !hero->update) {
+        Release();
+        return;
+    }
+    const float hx = heroObject->transform().position().x;
+    const Target t = Choose(*heroObject);
+    targetName_ = t.object ? t.object->name() : std::string();
+
+    float axis = 0.f;
+    bool strike = false;
+    if (!t.object) {
+        axis = 1.f;  // on to the next phase
+    } else {
+        const float side = t.dx >= 0.f ? 1.f : -1.f;
+        const float d = std::fabs(t.dx);
+        const float hp = hero->maxHp > 0.f ? hero->myMC.HpDefault / hero->maxHp : 1.f;
+        if (reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike) {
+            axis = -side;  // a ranged hero keeps its distance
+        } else if (t.swinging && hp < 0.35f && d < reach_.strike + 0.6f && t.nearestOther > 3.f) {
+            axis = -side;  // hurt: step out of the blow
+        } else if (d > reach_.strike) {
+            axis = side;
+        } else if (hero->FacingSign() != side) {
+            axis = side;  // a touch of the stick turns the hero
+        } else {
+            strike = true;
+        }
+    }
+
+    axis_ = axis;
+    engine_.input().SetAxis("Horizontal", axis, Source);
+    if (strike)
+        Strike();
+    else if (attackHeld_) {
+        Press("Attack", false);
+        attackHeld_ = false;
+        attackBeat_ = 0;
+    }
+    if (t.object && std::fabs(t.dx) <= reach_.strike) FireSkills();
+    WatchStuck(hx, axis);
+}
+
+void AutoplayBot::Strike() {
+    const bool hold = attackBeat_ < kAttackHold;
+    if (hold != attackHeld_) {
+        Press("Attack", hold);
+        attackHeld_ = hold;
+    }
+    attackBeat_ = (attackBeat_ + 1) % (kAttackHold + kAttackGap);
+}
+
+void AutoplayBot::FireSkills() {
+    if (!heldSkill_.empty()) {
+        if (++skillBeat_ >= kSkillHold) {
+            Press(heldSkill_.c_str(), false);
+            heldSkill_.clear();
+        }
+        return;
+    }
+    if (++skillBeat_ < kSkillEvery) return;
+    skillBeat_ = 0;
+    for (const char* name : kSkills) {
+        ql::GameObject* go = engine_.Find(name);
+        const auto* button = go ? go->GetComponent<ql::Button>() : nullptr;
+        if (!button || !button->interactable || !go->activeInHierarchy()) continue;
+        Press(name, true);
+        heldSkill_ = name;
+        return;
+    }
+}
+
+void AutoplayBot::WatchStuck(float heroX, float axis) {
+    if (jumpHeld_) {
+        if (++stuckFrames_ >= kJumpHold) {
+            Press("Jump", false);
+            jumpHeld_ = false;
+            stuckFrames_ = 0;
+        }
+        lastX_ = heroX;
+        return;
+    }
+    if (jumpCooldown_ > 0) --jumpCooldown_;
+    const bool pushing = axis != 0.f && std::fabs(heroX - lastX_) < kStuckDistance;
+    stuckFrames_ = pushing ? stuckFrames_ + 1 : 0;
+    lastX_ = heroX;
+    if (stuckFrames_ >= kStuckFrames && jumpCooldown_ == 0) {
+        Press("Jump", true);
+        jumpHeld_ = true;
+        jumpCooldown_ = kJumpCooldown;
+        stuckFrames_ = 0;
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+
+namespace ql {
+class Engine;
+class GameObject;
+}  // namespace ql
+class mainController;
+
+/// The autoplay player. Each frame, before the engine runs it, the bot looks at the battle — the
+/// hero (tag "Player"), the monsters (tag "Enemy"), the camera — and works the same virtual
+/// controls a player's thumbs do: the "Horizontal" axis and the "Attack", "Jump" and skill
+/// buttons, under its own input source. It never writes game state; whatever it achieves goes
+/// through the hero controller exactly as a touch would.
+///
+/// Plan: with no monster standing, walk right (the camera opens the next phase as the hero
+/// moves on). Otherwise go for the nearest living monster: close in to the hero kind's reach,
+/// turn to face it, and strike at a steady beat; a ranged hero steps back from a monster that
+/// comes too close, and any hero backs off from an attacker when its health runs low while
+/// other monsters are far. A hero that pushes against something and does not move jumps. Skills
+/// are fired when their buttons are ready and a monster is in reach.
+class AutoplayBot {
+public:
+    /// Input source id of the bot's presses (the HUD, keyboard and scripts have their own).
+    static constexpr int Source = 90;
+
+    /// How a hero kind fights: the distance (world units, hero to monster) from which it strikes,
+    /// and the distance inside which a ranged kind steps back (0: it never does).
+    struct Reach {
+        float strike;
+        float tooClose;
+    };
+    static Reach ReachOf(int heroKind);
+
+    AutoplayBot(ql::Engine& engine, int heroKind);
+    ~AutoplayBot();
+
+    /// Reads the battle and sets this frame's controls.
+    void Think();
+    /// Lets go of every control (the level is over).
+    void Release();
+
+    /// The bot's choice of this frame, for tests and tracing.
+    float axis() const { return axis_; }
+    bool attacking() const { return attackHeld_; }
+    const std::string& target() const { return targetName_; }
+
+private:
+    struct Target {
+        ql::GameObject* object = nullptr;
+        float dx = 0.f;  // monster x − hero x
+        bool swinging = false;
+        int alive = 0;   // living monsters in the battle
+        float nearestOther = 1e9f;
+    };
+    Target Choose(const ql::GameObject& hero) const;
+    void Strike();
+    void Press(const char* button, bool down);
+    void FireSkills();
+    void WatchStuck(float heroX, float axis);
+
+    ql::Engine& engine_;
+    int kind_;
+    Reach reach_;
+    float axis_ = 0.f;
+    bool attackHeld_ = false;
+    int attackBeat_ = 0;
+    bool jumpHeld_ = false;
+    int jumpCooldown_ = 0;
+    float lastX_ = 0.f;
+    int stuckFrames_ = 0;
+    int skillBeat_ = 0;
+    std::string heldSkill_;
+    std::string targetName_;
+};

@@ -1,0 +1,120 @@
+#include "campaign/CameraFollow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "campaign/CampingControl.h"
+#include "data/PublicClass.h"
+#include "hero/mainController.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+
+float CameraFollow::OrthographicSize() const {
+    const auto* cam = gameObject().GetComponent<ql::Camera>();
+    return cam ? cam->orthographicSize : 0.f;
+}
+
+float CameraFollow::Aspect() const {
+    const auto* cam = gameObject().GetComponent<ql::Camera>();
+    return cam ? cam->aspect() : 0.f;
+}
+
+void CameraFollow::Start() {
+    // The walls stand just outside the screen edges of the starting view.
+    const float w = std::round(OrthographicSize() * Aspect() * 10000.f) / 10000.f;
+    const float c = w + 0.4f;
+    if (Box2) {
+        const float y = Box2->transform().position().y;
+        Box2->transform().SetPosition({-c, y});
+        if (Box1) Box1->transform().SetPosition({c, y});
+    }
+    posY = transform().position().y;
+    Invoke([this] { FindHero(); }, 1.f);
+}
+
+void CameraFollow::FindHero() {
+    ql::GameObject* hero = engine().FindWithTag("Player");
+    if (!hero) {
+        Invoke([this] { FindHero(); }, 1.f);
+        return;
+    }
+    main = hero;
+    PlayerFollow = &hero->transform();
+    anim = hero->GetComponent<ql::Animator>();
+    if (auto* mc = hero->GetComponent<mainController>()) IDMC = mc->MyID;
+    ShowMarker(ImageWave0.get());
+    if (ql::GameObject* background = engine().Find("Background")) bg = background->GetComponent<CampingControl>();
+    update = true;
+}
+
+bool CameraFollow::HeroUsesSkill() const {
+    const mainController* mc = main.alive() ? main->GetComponent<mainController>() : nullptr;
+    return mc && mc->useSkill;
+}
+
+void CameraFollow::ShowMarker(ql::Image* marker) const {
+    if (!marker || IDMC < 1 || static_cast<size_t>(IDMC) > ImageWaveTrue.size()) return;
+    marker->paint = ImageWaveTrue[static_cast<size_t>(IDMC - 1)];
+}
+
+void CameraFollow::MoveTowards(float x, float maxStep) {
+    const ql::Vec2 from = transform().position();
+    const ql::Vec2 to{x, posY};
+    const ql::Vec2 d = to - from;
+    const float len = d.Length();
+    transform().SetPosition(len <= maxStep || len == 0.f ? to : from + d * (maxStep / len));
+}
+
+void CameraFollow::Update() {
+    if (IDMC > 0 && WavePathImage) {
+        const float fill = WavePathImage->fillAmount;
+        if (fill > 0.6f && fill < 0.8f) ShowMarker(ImageWave1.get());
+        if (fill == 1.f) ShowMarker(ImageWave2.get());
+    }
+
+    if (update && engine().FindWithTag("Player")) {
+        if (!main.alive()) {
+            // The hero was replaced (the bow and gun heroes re-enter after their show).
+            FindHero();
+        } else {
+            index = HeroUsesSkill() ? 3.f : 1.f;
+            const float step = index * SmoothTime * ql::Time::deltaTime();
+            const float heroX = PlayerFollow->position().x;
+            const float camX = transform().position().x;
+            if (nextPhase) {
+                if (camX < heroX - DistanceX)
+                    MoveTowards(heroX + DistanceX, step);
+                else
+                    move = false;
+            } else {
+                move = heroX > StartLook + 10.f && heroX < EndLook;
+            }
+            if (StartLook < EndLook && !nextPhase) {
+                if (transform().position().x < StartLook + 5.f) MoveTowards(StartLook + 5.f, step);
+                if (transform().position().x > EndLook) MoveTowards(EndLook, step);
+            }
+        }
+    }
+    if (auto* source = gameObject().GetComponent<ql::AudioSource>()) source->SetVolume(PublicClass::music);
+}
+
+void CameraFollow::FixedUpdate() {
+    if (!main.alive() || !anim.alive()) return;
+    const ql::Animator& a = *anim.get();
+    const ql::AnimatorStateInfo state = a.GetCurrentAnimatorStateInfo(0);
+    // A hero being hit, idling or not yet released holds the camera still.
+    if (state.IsName("McGetHit") || state.IsName("McIdle") || a.speed() == 0.f) return;
+    if (move && HorizontalFollow && !nextPhase)
+        MoveTowards(PlayerFollow->position().x, SmoothTime * ql::Time::deltaTime() * index);
+    if (navigator) navigator->SetActive(nextPhase);
+}
+
+void CameraFollow::LateUpdate() {
+    if (!update || endLevel || !engine().FindWithTag("Player")) return;
+    const bool noMonsters = engine().FindWithTag("Enemy") == nullptr;
+    nextPhase = noMonsters && (!bg.alive() || bg->countPhase >= bg->inPhase);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+/// Lengths (seconds) of the heroes' animations and the moments inside them that both the puppet
+/// animations and the state machine's clip events use, so the pictures and the calls stay in step.
+namespace HeroClips {
+
+inline constexpr float kIdle = 1.2f;
+inline constexpr float kRun = 0.56f;
+inline constexpr float kJump = 0.3f;
+inline constexpr float kJumpI = 0.5f;
+inline constexpr float kAppear = 0.6f;
+/// The bow and gun heroes' entrance: they travel kShowTravel units forward, then pose.
+inline constexpr float kShow = 1.6f;
+inline constexpr float kShowTravel = 3.f;
+inline constexpr float kStep = 0.42f;
+inline constexpr float kStepHeavy = 0.56f;
+inline constexpr float kPre2Idle = 0.32f;
+inline constexpr float kAirStep = 0.34f;
+inline constexpr float kAirEnd = 0.3f;
+inline constexpr float kAirLand = 0.28f;
+inline constexpr float kGetHit = 0.3f;
+inline constexpr float kDie = 1.f;
+inline constexpr float kJumpAttack4 = 0.36f;
+
+/// When a step lands its blow (the hit area opens, a shot leaves) and how long the area stays open.
+inline constexpr float kHitAt = 0.14f;
+inline constexpr float kHeavyHitAt = 0.3f;
+inline constexpr float kAirHitAt = 0.12f;
+inline constexpr float kHitOpen = 0.1f;
+/// Footfalls of the run (dust puffs).
+inline constexpr float kFootfall1 = 0.05f;
+inline constexpr float kFootfall2 = 0.33f;
+
+}  // namespace HeroClips

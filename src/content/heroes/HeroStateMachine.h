@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "content/heroes/HeroKinds.h"
+
+namespace ql {
+class AnimatorController;
+}
+
+/// The state machine of each hero kind (layer "Base", driving the hero's puppet). Parameters:
+/// bool "start", "die", "gethit", "inbag", "jump"; int "speed", "attack", "jumpcount".
+///
+/// States: the entrance ("Appear", or "Show" for the bow and gun heroes, the default state),
+/// "Idle", "Run", "Jump" (take-off), "JumpI" (airborne), the ground steps "McAtkGroundStepa",
+/// "McAtkGroundStepB", "McAtkGroundStepC" and "McAtkGroundStepd" (the gun hero's fourth is the
+/// rising "JumpAttack4"), the recovery "McAtkgroundPre2Idle", the air steps "McJumpATKStepA" …
+/// "McJumpATKStepD", the slam "McJumpATKEnd", the landing "McJumpATKToGround", "GetHit" and
+/// "Die" (from any state once "die" is set).
+///
+/// A step leads to the next at its end while "attack" has been counted past it, else to the
+/// recovery, whose first frame resets the counter (GetAttack2Zero); air combos end with the slam
+/// (JumpDown) and the landing. The clips call the hero's operations: the melee steps open and
+/// close the circular hit area (SetPropertiesCircleCollider2D) at their blows, heavy steps add
+/// to the attack value while they last (DameUp/DameDown) and shake the camera (ShakingEnable2/
+/// ShakingDisable2), the run raises dust at its footfalls (StartEffect), and the shows end with
+/// MoveHeroCungAfterShow / MoveHeroSungAfterShow. The ranged kinds' steps also call their shot
+/// operations by name (ActionBanVienDan, ActionHeroPhep, ShowVongBayAttack3), and every clip
+/// calls its sound (PlayATKGroundStepA …, PlayATKAirStepA …, PlayDJump, PlayDRun, PlayDGetHit,
+/// PlayDDeath, PlayDStart).
+namespace HeroStateMachine {
+
+/// Built once per kind and shared.
+std::shared_ptr<const ql::AnimatorController> For(HeroKind kind);
+
+}  // namespace HeroStateMachine

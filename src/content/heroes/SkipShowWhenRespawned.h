@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/anim/StateMachineBehaviour.h"
+
+/// On the bow and gun heroes' entrance state "Show": the fresh copy that replaces the hero at the
+/// end of its show (mainController::checkXuatHien) goes straight to "Idle" instead of showing
+/// again. The level holds a new hero's animation still until it releases it, so the entrance
+/// cannot wait on the "start" parameter, which is long cleared by then.
+class SkipShowWhenRespawned : public ql::StateMachineBehaviour {
+public:
+    void OnStateEnter(ql::Animator& animator, const ql::AnimatorStateInfo& state, int layer) override;
+};

@@ -1,0 +1,57 @@
+#include "content/hud/HudTextPop.h"
+
+#include <algorithm>
+
+#include "content/ui/UiKit.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+
+void HudTextPop::OnStateEnter(ql::Animator& animator, const ql::AnimatorStateInfo&, int) {
+    if (!entered_) {
+        rest_ = animator.gameObject().transform().localScale();
+        if (auto* t = animator.gameObject().GetComponent<ql::Text>()) color_ = t->color;
+        entered_ = true;
+    }
+    Apply(animator, 0.f);
+}
+
+void HudTextPop::OnStateUpdate(ql::Animator& animator, const ql::AnimatorStateInfo& state, int) {
+    Apply(animator, std::clamp(state.normalizedTime, 0.f, 1.f));
+}
+
+void HudTextPop::OnStateExit(ql::Animator& animator, const ql::AnimatorStateInfo&, int) { Apply(animator, 1.f); }
+
+void HudTextPop::Apply(ql::Animator& animator, float t) {
+    const float k = (1.f - t) * (1.f - t);
+    animator.gameObject().transform().SetLocalScale(rest_ * (1.f + (peak - 1.f) * k));
+    if (auto* text = animator.gameObject().GetComponent<ql::Text>()) text->color = ql::Color::Lerp(color_, UiKit::Palette::Gold, k);
+}
+
+std::shared_ptr<const ql::AnimatorController> HudTextPop::Machine(float seconds) {
+    auto c = std::make_shared<ql::AnimatorController>();
+    c->source = "HUD text pop";
+    auto& clip = c->clips.emplace_back();
+    clip.name = "TextEffect";
+    clip.length = seconds;
+    auto& layer = c->layers.emplace_back();
+    layer.defaultState = "Idle";
+    auto& idle = layer.states.emplace_back();
+    idle.name = "Idle";
+    idle.clip = "TextEffect";
+    idle.speed = 0.f;
+    auto& pop = layer.states.emplace_back();
+    pop.name = "TextEffect";
+    pop.behaviours.push_back({"HudTextPop", {}, [](const ql::StateBehaviourParams&) { return std::make_unique<HudTextPop>(); }});
+    auto& back = pop.transitions.emplace_back();
+    back.to = "Idle";
+    back.hasExitTime = true;
+    back.exitTime = 1.f;
+    if (std::string error = c->Validate(); !error.empty()) {
+        ql::Log::Error(c->source + ": " + error);
+        return nullptr;
+    }
+    return c;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/anim/StateMachineBehaviour.h"
+#include "platform/core/Vec2.h"
+
+/// The "TextEffect" state of a monster's damage label: over one pass of the state the label pops
+/// up from where it rests, rises by `rise` world units and fades out in the last part of the pass;
+/// once the pass is over (and when the state is left) it stays invisible until the next number.
+/// It moves the label object and fades the world renderer on it.
+class DamageLabelRise : public ql::StateMachineBehaviour {
+public:
+    explicit DamageLabelRise(float rise = 0.7f) : rise_(rise) {}
+
+    void OnStateEnter(ql::Animator& animator, const ql::AnimatorStateInfo& state, int layer) override;
+    void OnStateUpdate(ql::Animator& animator, const ql::AnimatorStateInfo& state, int layer) override;
+    void OnStateExit(ql::Animator& animator, const ql::AnimatorStateInfo& state, int layer) override;
+
+private:
+    void Apply(ql::Animator& animator, float t);
+    float rise_;
+    bool haveRest_ = false;
+    ql::Vec2 rest_{};
+};

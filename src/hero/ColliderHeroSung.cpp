@@ -1,0 +1,15 @@
+#include "hero/ColliderHeroSung.h"
+
+#include "enemies/EnemyControll.h"
+#include "hero/mainController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+
+void ColliderHeroSung::Start() { player = engine().FindWithTag("Player"); }
+
+void ColliderHeroSung::OnTriggerEnter2D(const ql::Contact2D& c) {
+    if (!c.otherObject || c.otherLayer != ql::Layers::NameToLayer("Enemy")) return;
+    if (!c.otherObject->GetComponent<EnemyControll>()) return;
+    if (!player.alive()) player = engine().FindWithTag("Player");
+    if (auto* hero = player.alive() ? player->GetComponent<mainController>() : nullptr) hero->DealDamage(*c.otherObject, true, 0);
+}

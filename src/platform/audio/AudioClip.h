@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace ql {
+
+/// A sound made in code: its name (resource path), its length, and how to render it. The samples
+/// are made the first time the clip plays on a device, at the device's rate.
+class AudioClip {
+public:
+    /// Renders the clip as mono floats (−1..1) at `rate` samples per second.
+    using Render = std::function<void(std::vector<float>& out, int rate)>;
+
+    AudioClip(std::string name, float seconds, Render render, bool loopable = false);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    /// Seconds of one play.
+    float length() const { return seconds_; }
+    /// Made to loop seamlessly (music).
+    bool loopable() const { return loopable_; }
+    /// The rendered samples at `rate` (made on first call).
+    const std::vector<float>& Samples(int rate);
+
+private:
+    friend class AudioSystem;
+    std::string name_;
+    float seconds_;
+    Render render_;
+    bool loopable_;
+    int rate_ = 0;
+    std::vector<float> samples_;
+    std::vector<unsigned char> deviceBytes_;  // the samples in the device's format
+    Mix_Chunk* chunk_ = nullptr;
+};
+
+}  // namespace ql

@@ -1,0 +1,177 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/core/Component.h"
+#include "platform/core/Contact2D.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace ql {
+namespace {
+Collider2D* FromFixture(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool IsSensor(b2Contact& c) { return c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor(); }
+
+Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
+
+// Velocity of b minus velocity of a at the contact point, and the point and normal (a to b).
+void Measure(b2Contact& c, Vec2& point, Vec2& normal, Vec2& relVel) {
+    b2WorldManifold wm;
+    c.GetWorldManifold(&wm);
+    const int n = c.GetManifold()->pointCount;
+    b2Vec2 p(0, 0);
+    for (int i = 0; i < n; ++i) p += wm.points[i];
+    if (n > 0) p *= 1.f / static_cast<float>(n);
+    point = ToVec(p);
+    normal = ToVec(wm.normal);
+    const b2Vec2 va = c.GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(p);
+    const b2Vec2 vb = c.GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(p);
+    relVel = ToVec(vb - va);
+}
+}  // namespace
+
+void ContactTracker::NoteBegin(b2Contact& contact) {
+    Collider2D* a = FromFixture(contact.GetFixtureA());
+    Collider2D* b = FromFixture(contact.GetFixtureB());
+    if (!a || !b || IsSensor(contact)) return;
+    Vec2 point, normal, rel;
+    Measure(contact, point, normal, rel);
+    const uint64_t key = Key(a->id_, b->id_);
+    // Stored as "b minus a" for the lower id first, so Update can orient it.
+    beginVelocity_[key] = a->id_ < b->id_ ? rel : -rel;
+}
+
+void ContactTracker::Update(b2World& world) {
+    ++stamp_;
+    events_.clear();
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        Collider2D* ca = FromFixture(c->GetFixtureA());
+        Collider2D* cb = FromFixture(c->GetFixtureB());
+        if (!ca || !cb) continue;
+        const uint64_t key = Key(ca->id_, cb->id_);
+        auto [it, inserted] = index_.try_emplace(key, pairs_.size());
+        if (inserted) {
+            Pair p;
+            p.a = ca;
+            p.b = cb;
+            p.key = key;
+            p.trigger = IsSensor(*c);
+            p.seen = stamp_;
+            if (!p.trigger) {
+                Measure(*c, p.point, p.normal, p.relativeVelocity);
+                if (auto v = beginVelocity_.find(key); v != beginVelocity_.end())
+                    p.relativeVelocity = ca->id_ < cb->id_ ? v->second : -v->second;
+            }
+            pairs_.push_back(p);
+            events_.push_back({Kind::Enter, p});
+            continue;
+        }
+        Pair& p = pairs_[it->second];
+        if (p.seen == stamp_) continue;  // another child contact of the same pair (polyline edges)
+        p.seen = stamp_;
+        p.trigger = IsSensor(*c);
+        if (!p.trigger) {
+            Measure(*c, p.point, p.normal, p.relativeVelocity);
+            if (ca != p.a) {  // Box2D may order a rebuilt pair the other way round
+                p.normal = -p.normal;
+                p.relativeVelocity = -p.relativeVelocity;
+            }
+        }
+        events_.push_back({Kind::Stay, p});
+    }
+    beginVelocity_.clear();
+    for (size_t i = 0; i < pairs_.size();) {
+        if (pairs_[i].seen != stamp_) {
+            events_.push_back({Kind::Exit, pairs_[i]});
+            Erase(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void ContactTracker::Erase(size_t i) {
+    index_.erase(pairs_[i].key);
+    if (i + 1 != pairs_.size()) {
+        pairs_[i] = pairs_.back();
+        index_[pairs_[i].key] = i;
+    }
+    pairs_.pop_back();
+}
+
+void ContactTracker::Deliver() {
+    std::vector<Event> events = std::move(events_);
+    events_.clear();
+    for (const Event& e : events) {
+        // A report earlier in this list may have ended the contact (a collider was disabled).
+        if (e.kind != Kind::Exit && !index_.contains(e.pair.key)) continue;
+        Send(e);
+    }
+}
+
+void ContactTracker::RemoveCollider(const Collider2D& collider, bool report) {
+    std::vector<Event> exits;
+    for (size_t i = 0; i < pairs_.size();) {
+        if (pairs_[i].a == &collider || pairs_[i].b == &collider) {
+            exits.push_back({Kind::Exit, pairs_[i]});
+            Erase(i);
+        } else {
+            ++i;
+        }
+    }
+    if (report)
+        for (const Event& e : exits) Send(e);
+}
+
+bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
+    return index_.contains(Key(a.id_, b.id_));
+}
+
+void ContactTracker::Clear() {
+    pairs_.clear();
+    index_.clear();
+    events_.clear();
+    beginVelocity_.clear();
+}
+
+void ContactTracker::Send(const Event& e) {
+    const Pair& p = e.pair;
+    Contact2D toA{p.a, p.b, &p.b->gameObject(), p.b->gameObject().layer(), p.point, p.normal, p.relativeVelocity};
+    SendSide(e.kind, p.trigger, *p.a, *p.b, toA);
+    Contact2D toB{p.b, p.a, &p.a->gameObject(), p.a->gameObject().layer(), p.point, -p.normal, -p.relativeVelocity};
+    SendSide(e.kind, p.trigger, *p.b, *p.a, toB);
+}
+
+void ContactTracker::SendSide(Kind kind, bool trigger, Collider2D& self, Collider2D& other, const Contact2D& info) {
+    GameObject& own = self.gameObject();
+    SendTo(own, kind, trigger, info);
+    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own) SendTo(rb->gameObject(), kind, trigger, info);
+}
+
+void ContactTracker::SendTo(GameObject& object, Kind kind, bool trigger, const Contact2D& info) {
+    if (object.destroyed()) return;
+    // Copy: a report may add or remove components.
+    Component* small[16];
+    std::vector<Component*> large;
+    Component** comps = small;
+    const size_t n = object.components().size();
+    if (n > 16) {
+        large.resize(n);
+        comps = large.data();
+    }
+    for (size_t i = 0; i < n; ++i) comps[i] = object.components()[i].get();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = comps[i];
+        if (c->destroyed() || !c->started() || object.destroyed()) continue;
+        switch (kind) {
+            case Kind::Enter: trigger ? c->OnTriggerEnter2D(info) : c->OnCollisionEnter2D(info); break;
+            case Kind::Stay: trigger ? c->OnTriggerStay2D(info) : c->OnCollisionStay2D(info); break;
+            case Kind::Exit: trigger ? c->OnTriggerExit2D(info) : c->OnCollisionExit2D(info); break;
+        }
+    }
+}
+
+}  // namespace ql

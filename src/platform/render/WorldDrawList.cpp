@@ -1,0 +1,103 @@
+#include "platform/render/WorldDrawList.h"
+
+#include <cmath>
+
+#include "platform/render/WorldMesh.h"
+#include "platform/render/WorldPropertyBlock.h"
+#include "platform/render/WorldRaster.h"
+
+namespace ql {
+
+WorldColorEffect WorldColorEffect::From(Color rendererColor, const WorldPropertyBlock& props) {
+    WorldColorEffect e;
+    e.tint = rendererColor;
+    if (props.empty()) return e;
+    Color c;
+    if (props.TryGetColor("_Color", c)) e.tint = e.tint * c;
+    props.TryGetColor("_Black", e.lift);
+    if (props.TryGetColor("_FillColor", e.fill)) e.fillPhase = props.GetFloat("_FillPhase", 0.f);
+    return e;
+}
+
+Color WorldColorEffect::Apply(Color c) const {
+    c = c * tint;
+    if (fillPhase > 0.f) {
+        c.r += (fill.r - c.r) * fillPhase;
+        c.g += (fill.g - c.g) * fillPhase;
+        c.b += (fill.b - c.b) * fillPhase;
+    }
+    c.r += (1.f - c.r) * lift.r;
+    c.g += (1.f - c.g) * lift.g;
+    c.b += (1.f - c.b) * lift.b;
+    return c;
+}
+
+void WorldDrawList::Use(TextureId texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+}
+
+void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
+    if (mesh.empty()) return;
+    if (!raster_) Use(0);
+    const int base = raster_ ? 0 : static_cast<int>(vertices_.size());
+    if (raster_) vertices_.clear();
+    const size_t n = mesh.vertices.size();
+    vertices_.resize(vertices_.size() + n);
+    Vertex* out = vertices_.data() + base;
+    const bool plainTint = !effect.LiftsOrFills();
+    const Color tint = effect.tint;
+    for (size_t i = 0; i < n; ++i) {
+        const WorldMesh::Vertex& v = mesh.vertices[i];
+        Vec2 p{m.a * v.position.x + m.c * v.position.y + m.tx, m.b * v.position.x + m.d * v.position.y + m.ty};
+        if (v.fringe.x != 0.f || v.fringe.y != 0.f) {
+            const float dx = m.a * v.fringe.x + m.c * v.fringe.y, dy = m.b * v.fringe.x + m.d * v.fringe.y;
+            const float l2 = dx * dx + dy * dy;
+            if (l2 > 1e-12f) {
+                const float k = kFringePixels / std::sqrt(l2);
+                p.x += dx * k;
+                p.y += dy * k;
+            }
+        }
+        out[i].position = p;
+        out[i].color = plainTint ? Color{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a}
+                                 : effect.Apply(v.color);
+        out[i].uv = {};
+    }
+    if (raster_) {
+        raster_->Triangles(vertices_, mesh.indices);
+        triangles_ += mesh.indices.size() / 3;
+        vertices_.clear();
+        return;
+    }
+    const size_t ni = mesh.indices.size();
+    const size_t i0 = indices_.size();
+    indices_.resize(i0 + ni);
+    int* idx = indices_.data() + i0;
+    for (size_t i = 0; i < ni; ++i) idx[i] = base + mesh.indices[i];
+}
+
+void WorldDrawList::AddQuad(TextureId texture, const RasterImage& image, const Vec2 (&corners)[4], const Rect& uv, Color color) {
+    if (raster_) {
+        raster_->Quad(corners, uv, color, image);
+        triangles_ += 2;
+        return;
+    }
+    Use(texture);
+    const int base = static_cast<int>(vertices_.size());
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void WorldDrawList::Flush() {
+    if (!indices_.empty()) {
+        renderer_.DrawTriangles(vertices_, indices_, texture_);
+        triangles_ += indices_.size() / 3;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace ql

@@ -1,0 +1,224 @@
+#include "platform/render/WorldRaster.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace ql {
+namespace {
+inline uint32_t Blend(uint32_t dst, int r, int g, int b, int a) {
+    if (a >= 255) return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
+    const int ia = 255 - a;
+    const int dr = static_cast<int>((dst >> 16) & 0xFF), dg = static_cast<int>((dst >> 8) & 0xFF), db = static_cast<int>(dst & 0xFF);
+    // (x + 128) * 257 >> 16 divides by 255 with rounding.
+    auto mix = [&](int s, int d) { return ((s * a + d * ia + 128) * 257) >> 16; };
+    return 0xFF000000u | (static_cast<uint32_t>(mix(r, dr)) << 16) | (static_cast<uint32_t>(mix(g, dg)) << 8) |
+           static_cast<uint32_t>(mix(b, db));
+}
+
+inline int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+// ceil() for the float-to-pixel conversions, far cheaper than the library call.
+inline int Ceil(float v) {
+    v = v < -1e8f ? -1e8f : (v > 1e8f ? 1e8f : v);
+    const int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+}  // namespace
+
+WorldRaster::~WorldRaster() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+bool WorldRaster::IsSoftware(Renderer2D& renderer) {
+    SDL_RendererInfo info;
+    if (!renderer.sdl() || SDL_GetRendererInfo(renderer.sdl(), &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool WorldRaster::Begin(Renderer2D& renderer) {
+    SDL_Renderer* r = renderer.sdl();
+    if (!r) return false;
+    // The frame's drawing area in real pixels: the logical canvas scaled into the output.
+    float sx = 1.f, sy = 1.f;
+    SDL_RenderGetScale(r, &sx, &sy);
+    width_ = static_cast<int>(std::lround(Renderer2D::LogicalWidth * sx));
+    height_ = static_cast<int>(std::lround(Renderer2D::LogicalHeight * sy));
+    scale_ = sx;
+    if (width_ <= 0 || height_ <= 0) return false;
+    texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!texture_) return false;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    void* px = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &px, &pitch) != 0 ||
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px, pitch) != 0) {
+        if (px) SDL_UnlockTexture(texture_);
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        return false;
+    }
+    renderer_ = &renderer;
+    pixels_ = static_cast<uint32_t*>(px);
+    stride_ = pitch / 4;
+    return true;
+}
+
+void WorldRaster::End() {
+    if (!texture_) return;
+    SDL_UnlockTexture(texture_);
+    pixels_ = nullptr;
+    const SDL_Rect all{0, 0, Renderer2D::LogicalWidth, Renderer2D::LogicalHeight};
+    SDL_RenderCopy(renderer_->sdl(), texture_, nullptr, &all);
+    SDL_RenderFlush(renderer_->sdl());
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+}
+
+void WorldRaster::Triangles(std::span<const Vertex> v, std::span<const int> idx) {
+    if (!pixels_) return;
+    auto point = [&](const Vertex& q) {
+        P p;
+        p.x = q.position.x * scale_;
+        p.y = q.position.y * scale_;
+        p.c[0] = q.color.r * 255.f;
+        p.c[1] = q.color.g * 255.f;
+        p.c[2] = q.color.b * 255.f;
+        p.c[3] = q.color.a * 255.f;
+        return p;
+    };
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const Vertex &a = v[static_cast<size_t>(idx[i])], &b = v[static_cast<size_t>(idx[i + 1])], &c = v[static_cast<size_t>(idx[i + 2])];
+        if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) continue;
+        Fill(point(a), point(b), point(c));
+    }
+}
+
+void WorldRaster::Quad(const Vec2 (&corners)[4], const Rect& uv, Color tint, const RasterImage& image) {
+    if (!pixels_ || !image.rgba || image.width <= 0 || image.height <= 0) return;
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    P p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i].x = corners[i].x * scale_;
+        p[i].y = corners[i].y * scale_;
+        p[i].c[0] = uvs[i].x * static_cast<float>(image.width);
+        p[i].c[1] = uvs[i].y * static_cast<float>(image.height);
+        p[i].c[2] = p[i].c[3] = 0.f;
+    }
+    Textured(p[0], p[1], p[2], tint, image);
+    Textured(p[0], p[2], p[3], tint, image);
+}
+
+// Spans of a triangle, row by row: pixel centres inside [left, right) are drawn, so triangles
+// sharing an edge never draw its pixels twice. Channels are planes over the triangle, stepped in
+// 16.16 fixed point along each span.
+void WorldRaster::Fill(P a, P b, P c) {
+    if (a.y > b.y) std::swap(a, b);
+    if (b.y > c.y) std::swap(b, c);
+    if (a.y > b.y) std::swap(a, b);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::fabs(area) < 1e-6f) return;
+    const int y0 = std::max(0, Ceil(a.y - 0.5f));
+    const int y1 = std::min(height_, Ceil(c.y - 0.5f));
+    if (y0 >= y1) return;
+    float dx[4], dy[4];
+    bool uniform = true;
+    for (int k = 0; k < 4; ++k) {
+        const float d1 = b.c[k] - a.c[k], d2 = c.c[k] - a.c[k];
+        dx[k] = (d1 * (c.y - a.y) - d2 * (b.y - a.y)) / area;
+        dy[k] = (d2 * (b.x - a.x) - d1 * (c.x - a.x)) / area;
+        uniform = uniform && d1 == 0.f && d2 == 0.f;
+    }
+    const int ur = Clamp255(static_cast<int>(a.c[0] + 0.5f)), ug = Clamp255(static_cast<int>(a.c[1] + 0.5f));
+    const int ub = Clamp255(static_cast<int>(a.c[2] + 0.5f)), ua = Clamp255(static_cast<int>(a.c[3] + 0.5f));
+    if (uniform && ua == 0) return;
+    const uint32_t solid = 0xFF000000u | (static_cast<uint32_t>(ur) << 16) | (static_cast<uint32_t>(ug) << 8) | static_cast<uint32_t>(ub);
+    int step[4];
+    for (int k = 0; k < 4; ++k) step[k] = static_cast<int>(dx[k] * 65536.f);
+
+    // Edges stepped row by row: the long edge a→c, and a→b then b→c.
+    const float longSlope = (c.x - a.x) / (c.y - a.y);
+    const float topSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+    const float bottomSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.f;
+    const float firstCentre = static_cast<float>(y0) + 0.5f;
+    float xa = a.x + longSlope * (firstCentre - a.y);
+    const int split = std::clamp(Ceil(b.y - 0.5f), y0, y1);  // first row whose centre is below b
+    for (int half = 0; half < 2; ++half) {
+        const int from = half == 0 ? y0 : split, to = half == 0 ? split : y1;
+        if (from >= to) continue;
+        const float slope = half == 0 ? topSlope : bottomSlope;
+        const float startCentre = static_cast<float>(from) + 0.5f;
+        float xb = half == 0 ? a.x + topSlope * (startCentre - a.y) : b.x + bottomSlope * (startCentre - b.y);
+        if (half == 1) xa = a.x + longSlope * (startCentre - a.y);
+        for (int y = from; y < to; ++y, xa += longSlope, xb += slope) {
+            const float left = xa < xb ? xa : xb, right = xa < xb ? xb : xa;
+            const int xs = std::max(0, Ceil(left - 0.5f));
+            const int xe = std::min(width_, Ceil(right - 0.5f));
+            if (xs >= xe) continue;
+            uint32_t* row = pixels_ + static_cast<size_t>(y) * static_cast<size_t>(stride_);
+            if (uniform) {
+                if (ua >= 255) std::fill(row + xs, row + xe, solid);
+                else
+                    for (int x = xs; x < xe; ++x) row[x] = Blend(row[x], ur, ug, ub, ua);
+                continue;
+            }
+            const float fx = static_cast<float>(xs) + 0.5f - a.x, fy = static_cast<float>(y) + 0.5f - a.y;
+            int cur[4];
+            for (int k = 0; k < 4; ++k) cur[k] = static_cast<int>((a.c[k] + dx[k] * fx + dy[k] * fy) * 65536.f);
+            for (int x = xs; x < xe; ++x) {
+                const int al = Clamp255((cur[3] + 32768) >> 16);
+                if (al > 0)
+                    row[x] = Blend(row[x], Clamp255((cur[0] + 32768) >> 16), Clamp255((cur[1] + 32768) >> 16),
+                                   Clamp255((cur[2] + 32768) >> 16), al);
+                for (int k = 0; k < 4; ++k) cur[k] += step[k];
+            }
+        }
+    }
+}
+
+void WorldRaster::Textured(P a, P b, P c, Color tint, const RasterImage& image) {
+    if (a.y > b.y) std::swap(a, b);
+    if (b.y > c.y) std::swap(b, c);
+    if (a.y > b.y) std::swap(a, b);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::fabs(area) < 1e-6f) return;
+    const int y0 = std::max(0, static_cast<int>(Ceil(a.y - 0.5f)));
+    const int y1 = std::min(height_, static_cast<int>(Ceil(c.y - 0.5f)));
+    float dx[2], dy[2];
+    for (int k = 0; k < 2; ++k) {
+        const float d1 = b.c[k] - a.c[k], d2 = c.c[k] - a.c[k];
+        dx[k] = (d1 * (c.y - a.y) - d2 * (b.y - a.y)) / area;
+        dy[k] = (d2 * (b.x - a.x) - d1 * (c.x - a.x)) / area;
+    }
+    const int tr = Clamp255(static_cast<int>(tint.r * 255.f + 0.5f)), tg = Clamp255(static_cast<int>(tint.g * 255.f + 0.5f));
+    const int tb = Clamp255(static_cast<int>(tint.b * 255.f + 0.5f)), ta = Clamp255(static_cast<int>(tint.a * 255.f + 0.5f));
+    if (ta == 0) return;
+    const float longSlope = (c.x - a.x) / (c.y - a.y);
+    const float topSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
+    const float bottomSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.f;
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        const float xa = a.x + longSlope * (yc - a.y);
+        const float xb = yc < b.y ? a.x + topSlope * (yc - a.y) : b.x + bottomSlope * (yc - b.y);
+        const int xs = std::max(0, static_cast<int>(Ceil(std::min(xa, xb) - 0.5f)));
+        const int xe = std::min(width_, static_cast<int>(Ceil(std::max(xa, xb) - 0.5f)));
+        uint32_t* row = pixels_ + static_cast<size_t>(y) * static_cast<size_t>(stride_);
+        float u = a.c[0] + dx[0] * (static_cast<float>(xs) + 0.5f - a.x) + dy[0] * (yc - a.y);
+        float v = a.c[1] + dx[1] * (static_cast<float>(xs) + 0.5f - a.x) + dy[1] * (yc - a.y);
+        for (int x = xs; x < xe; ++x, u += dx[0], v += dx[1]) {
+            const int iu = std::clamp(static_cast<int>(u), 0, image.width - 1);
+            const int iv = std::clamp(static_cast<int>(v), 0, image.height - 1);
+            const unsigned char* t = image.rgba + (static_cast<size_t>(iv) * static_cast<size_t>(image.width) + static_cast<size_t>(iu)) * 4;
+            const int al = (t[3] * ta + 127) / 255;
+            if (al == 0) continue;
+            const int r = image.silhouette ? tr : (t[0] * tr + 127) / 255;
+            const int g = image.silhouette ? tg : (t[1] * tg + 127) / 255;
+            const int bl = image.silhouette ? tb : (t[2] * tb + 127) / 255;
+            row[x] = Blend(row[x], r, g, bl, al);
+        }
+    }
+}
+
+}  // namespace ql

@@ -1,0 +1,11 @@
+# args: --autoplay --hero 1 --level 1
+# The bot plays level 1 with the sword hero through to the result screen; the script runs after
+# the result line, on the same process. The result screen has opened over the battle and run its
+# start (it has counted its visit), and the bot's choices were written where a player's are.
+expect-scene Game
+expect-scene winloseMenu
+expect-record PlayerDb MC 1
+expect-pref ModePlay 1
+expect-pref IsTutorialGame 1
+expect-pref CountAdmod 2
+expect-tag Player 1

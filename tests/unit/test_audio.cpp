@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "EngineFixture.h"
+#include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSynth.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EngineTest::SetUp();
+    }
+    ql::AudioSource& Source() { return engine->CreateObject("Speaker").AddComponent<ql::AudioSource>(); }
+};
+
+TEST_F(AudioTest, BankHasTheGamesSoundsAndMusicLoops) {
+    for (const char* path : {"Sounds/hit1", "Sounds/swing1", "Sounds/jump", "Sounds/arrow", "Sounds/shot", "Sounds/explosion",
+                             "Sounds/pickup", "Sounds/click", "Sounds/win", "Sounds/lose", "Music/menu", "Music/battle",
+                             "Music/boss"}) {
+        SCOPED_TRACE(path);
+        auto clip = ql::AudioBank::Load(path);
+        ASSERT_TRUE(clip);
+        EXPECT_GT(clip->length(), 0.02f);
+        const bool music = std::string(path).rfind("Music/", 0) == 0;
+        EXPECT_EQ(clip->loopable(), music);
+        if (music) {
+            EXPECT_GT(clip->length(), 4.f);
+        }
+    }
+    EXPECT_FALSE(ql::AudioBank::Load("Sounds/no_such_sound"));
+    ASSERT_TRUE(ql::AudioBank::Alias("Sounds/Player/War/Attack1", "Sounds/swing1"));
+    EXPECT_EQ(ql::AudioBank::Load("Sounds/Player/War/Attack1"), ql::AudioBank::Load("Sounds/swing1"));
+}
+
+TEST_F(AudioTest, SynthesisIsAudibleBoundedAndFast) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const std::string& path : ql::AudioBank::Paths()) {
+        auto clip = ql::AudioBank::Load(path);
+        const auto& s = clip->Samples(44100);
+        ASSERT_GE(s.size(), static_cast<size_t>(clip->length() * 44100 * 0.95f)) << path;
+        float peak = 0.f;
+        double energy = 0.0;
+        for (float v : s) {
+            peak = std::max(peak, std::fabs(v));
+            energy += v * v;
+        }
+        EXPECT_GT(energy / s.size(), 1e-5) << path << " is silent";
+        EXPECT_LE(peak, 1.f) << path << " clips";
+    }
+    // The whole bank: well inside a start-up budget even rendered eagerly.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.5);
+    // A pitch slide goes where it says: count zero crossings at the start and the end.
+    ql::SynthVoice v;
+    v.wave = ql::SynthVoice::Wave::Sine;
+    v.startHz = 200.f;
+    v.endHz = 800.f;
+    v.attack = 0.f;
+    v.sustain = 1.f;
+    v.decay = 0.f;
+    std::vector<float> out;
+    v.Render(out, 8000);
+    auto crossings = [&](size_t from, size_t n) {
+        int c = 0;
+        for (size_t i = from + 1; i < from + n; ++i) c += (out[i - 1] < 0.f) != (out[i] < 0.f);
+        return c;
+    };
+    EXPECT_LT(crossings(0, 800), crossings(out.size() - 801, 800));
+}
+
+TEST_F(AudioTest, SourcesPlayOverlapLoopAndStopWithoutADeviceToo) {
+    auto& src = Source();
+    ASSERT_TRUE(src.SetClip("Sounds/hit1"));
+    EXPECT_FALSE(src.SetClip("Sounds/none"));  // keeps its clip
+    src.Play();
+    EXPECT_TRUE(src.isPlaying());
+    src.PlayOneShot("Sounds/jump");
+    src.PlayOneShot("Sounds/jump", 0.5f);
+    EXPECT_EQ(src.playingCount(), 3);  // one-shots overlap the clip and each other
+    for (int i = 0; i < 60; ++i) engine->Frame(1.0 / 60.0);  // real time passes
+    EXPECT_FALSE(src.isPlaying());
+    EXPECT_EQ(src.playingCount(), 0);
+
+    src.clip = ql::AudioBank::Load("Music/battle");
+    src.loop = true;
+    src.Play();
+    for (int i = 0; i < 600; ++i) engine->Frame(1.0 / 60.0);
+    EXPECT_TRUE(src.isPlaying());  // a loop plays until stopped
+    src.SetVolume(0.3f);
+    EXPECT_FLOAT_EQ(src.volume(), 0.3f);
+    src.gameObject().SetActive(false);  // deactivation stops it
+    EXPECT_FALSE(src.isPlaying());
+    // Time scale does not hold sounds.
+    src.gameObject().SetActive(true);
+    src.loop = false;
+    src.clip = ql::AudioBank::Load("Sounds/click");
+    src.Play();
+    ql::Time::SetTimeScale(0.f);
+    for (int i = 0; i < 30; ++i) engine->Frame(1.0 / 60.0);
+    EXPECT_FALSE(src.isPlaying());
+    ql::Time::SetTimeScale(1.f);
+}
+
+}  // namespace
