@@ -540,7 +540,10 @@ void mainController::SettleBodyAfterDeath() {
     }
 }
 
-void mainController::AfterDie() { engine().LoadScene("winloseMenu", ql::LoadSceneMode::Additive); }
+void mainController::AfterDie() {
+    // The level may have ended on time just before the hero fell; open the result screen once.
+    if (!engine().IsSceneLoaded("winloseMenu")) engine().LoadScene("winloseMenu", ql::LoadSceneMode::Additive);
+}
 
 void mainController::ExitGame() { engine().RequestQuit(); }
 
