@@ -38,11 +38,9 @@ public:
     void OnTriggerExit2D(const ql::Contact2D&) override { ++*count; }
 };
 
-void BM_EnginePhysics(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto engine = std::make_unique<ql::Engine>();
-        long reports = 0;
+std::unique_ptr<ql::Engine> MakeEngineWorld(long& reports) {
+    auto engine = std::make_unique<ql::Engine>();
+    {
         auto& ground = engine->CreateObject("Ground");
         ground.transform().SetPosition({0.f, -0.5f});
         ground.AddComponent<ql::BoxCollider2D>().SetSize({60.f, 1.f});
@@ -62,6 +60,15 @@ void BM_EnginePhysics(benchmark::State& state) {
             t.AddComponent<TriggerCounter>().count = &reports;
         }
         engine->Frame(0.0);  // starts: everything joins the world at the first step
+    }
+    return engine;
+}
+
+void BM_EnginePhysics(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        long reports = 0;
+        auto engine = MakeEngineWorld(reports);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         for (int s = 0; s < kSteps; ++s) engine->Frame(kDt);
@@ -86,12 +93,10 @@ public:
     }
 };
 
-void BM_RawBox2D(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto world = std::make_unique<b2World>(b2Vec2(0.f, -9.81f));
-        RawListener listener;
-        world->SetContactListener(&listener);
+std::unique_ptr<b2World> MakeRawWorld(RawListener& listener) {
+    auto world = std::make_unique<b2World>(b2Vec2(0.f, -9.81f));
+    world->SetContactListener(&listener);
+    {
         b2FixtureDef fd;
         fd.friction = 0.4f;
         fd.density = 1.f;
@@ -128,6 +133,15 @@ void BM_RawBox2D(benchmark::State& state) {
             sd.isSensor = true;
             world->CreateBody(&bd)->CreateFixture(&sd);
         }
+    }
+    return world;
+}
+
+void BM_RawBox2D(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        RawListener listener;
+        auto world = MakeRawWorld(listener);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         for (int s = 0; s < kSteps; ++s) world->Step(kDt, 8, 3);
@@ -143,6 +157,28 @@ void BM_RawBox2D(benchmark::State& state) {
 
 BENCHMARK(BM_EnginePhysics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawBox2D)->Unit(benchmark::kMillisecond);
+
+// Both worlds stepped in turn, step by step, so that both see the same machine load.
+void Interleaved(int runs, double& ours, double& raw) {
+    ours = raw = 0.0;
+    for (int r = 0; r < runs; ++r) {
+        long reports = 0;
+        auto engine = MakeEngineWorld(reports);
+        RawListener listener;
+        auto world = MakeRawWorld(listener);
+        for (int s = 0; s < kSteps; ++s) {
+            auto t0 = std::chrono::steady_clock::now();
+            engine->Frame(kDt);
+            auto t1 = std::chrono::steady_clock::now();
+            world->Step(kDt, 8, 3);
+            auto t2 = std::chrono::steady_clock::now();
+            ours += std::chrono::duration<double>(t1 - t0).count();
+            raw += std::chrono::duration<double>(t2 - t1).count();
+        }
+    }
+    ours = ours / (runs * kSteps) * 1e6;
+    raw = raw / (runs * kSteps) * 1e6;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,9 +188,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_ours.steps && g_raw.steps) {
-        const double ours = g_ours.seconds / g_ours.steps * 1e6;
-        const double raw = g_raw.seconds / g_raw.steps * 1e6;
-        std::printf("\n%d dynamic bodies + %d triggers, per physics step:\n", kBodies, kTriggers);
+        double ours = 0, raw = 0;
+        Interleaved(20, ours, raw);
+        std::printf("\n%d dynamic bodies + %d triggers, per physics step (interleaved, 20 runs of %d steps):\n", kBodies,
+                    kTriggers, kSteps);
         std::printf("  engine physics layer: %8.1f us  (trigger reports per run: %ld)\n", ours,
                     g_ours.reports * kSteps / g_ours.steps);
         std::printf("  raw Box2D:            %8.1f us  (sensor begin/end per run: %ld)\n", raw,

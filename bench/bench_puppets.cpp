@@ -22,11 +22,13 @@ constexpr int kPuppets = 100;
 struct Scene {
     std::unique_ptr<ql::Engine> engine = std::make_unique<ql::Engine>();
     std::unique_ptr<ql::Renderer2D> renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
-    Scene() {
+    /// `zoomOut` 1 is the battle camera; larger values show the same crowd smaller (fewer pixels
+    /// to fill, the same triangles).
+    explicit Scene(float zoomOut = 1.f) {
         auto& cam = engine->CreateObject("Main Camera");
         cam.SetTag("MainCamera");
         cam.transform().SetPosition({0.f, 0.f});
-        cam.AddComponent<ql::Camera>().orthographicSize = 16.6f / 2.f * 9.f / 16.f;
+        cam.AddComponent<ql::Camera>().orthographicSize = 16.6f / 2.f * 9.f / 16.f * zoomOut;
         const std::shared_ptr<const ql::PuppetData> kinds[3] = {SamplePuppets::Knight(), SamplePuppets::Slime(), SamplePuppets::Bat()};
         const char* clips[3] = {"Run", "Idle", "Fly"};
         for (int i = 0; i < kPuppets; ++i) {
@@ -57,6 +59,13 @@ void BM_PuppetsAnimatedAndDrawn(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(s.engine->GetSystem<ql::WorldRenderSystem>().trianglesLastFrame());
 }
 
+// The same crowd at a sixth of the size: what the triangles cost apart from filling pixels.
+void BM_PuppetsAnimatedAndDrawnSmall(benchmark::State& state) {
+    Scene s(6.f);
+    s.engine->SetRenderer(s.renderer.get());
+    for (auto _ : state) s.engine->Frame(1.0 / 60.0);
+}
+
 // The parts on their own: posing only, and drawing only.
 void BM_PuppetsAnimateOnly(benchmark::State& state) {
     Scene s;
@@ -70,6 +79,7 @@ void BM_PuppetsDrawOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PuppetsAnimatedAndDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PuppetsAnimatedAndDrawnSmall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PuppetsAnimateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuppetsDrawOnly)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -19,6 +19,11 @@ constexpr int kAttackGap = 5;
 constexpr float kStuckDistance = 0.005f;
 constexpr int kStuckFrames = 20;
 constexpr int kJumpHold = 2;
+/// A ranged hero whose strikes leave its target unhurt this long closes in to this reach.
+constexpr int kHarmlessFrames = 150;
+constexpr float kMeleeReach = 1.25f;
+/// Frames the hero walks away from a monster it cannot reach, so the monster comes after it.
+constexpr int kLureFrames = 50;
 constexpr int kJumpCooldown = 45;
 /// Skills are tried at most this often (frames), each held for a moment.
 constexpr int kSkillEvery = 30;
@@ -99,13 +104,17 @@ void AutoplayBot::Think() {
 
     float axis = 0.f;
     bool strike = false;
-    if (!t.object) {
+    if (lureFrames_ > 0) {
+        // Drawing a monster that stands beyond the camera's wall into the open.
+        --lureFrames_;
+        axis = t.object ? (t.dx >= 0.f ? -1.f : 1.f) : 0.f;
+    } else if (!t.object) {
         axis = 1.f;  // on to the next phase
     } else {
         const float side = t.dx >= 0.f ? 1.f : -1.f;
         const float d = std::fabs(t.dx);
         const float hp = hero->maxHp > 0.f ? hero->myMC.HpDefault / hero->maxHp : 1.f;
-        if (reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike) {
+        if (rangedProven_ && reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike) {
             axis = -side;  // a ranged hero keeps its distance
         } else if (t.swinging && hp < 0.35f && d < reach_.strike + 0.6f && t.nearestOther > 3.f) {
             axis = -side;  // hurt: step out of the blow
@@ -118,6 +127,7 @@ void AutoplayBot::Think() {
         }
     }
 
+    if (strike) WatchDamage(t);
     axis_ = axis;
     engine_.input().SetAxis("Horizontal", axis, Source);
     if (strike)
@@ -128,7 +138,23 @@ void AutoplayBot::Think() {
         attackBeat_ = 0;
     }
     if (t.object && std::fabs(t.dx) <= reach_.strike) FireSkills();
-    WatchStuck(hx, axis);
+    WatchStuck(hx, axis, t.object != nullptr && std::fabs(t.dx) > reach_.strike);
+}
+
+void AutoplayBot::WatchDamage(const Target& t) {
+    // Strikes from afar that never hurt (a hero whose shots are not in the game, or miss):
+    // from then on the bot fights at arm's length.
+    if (reach_.strike <= kMeleeReach) return;
+    const auto* e = t.object->GetComponent<EnemyControll>();
+    if (!e) return;
+    if (t.object == strikeTarget_ && e->m_fCurrentHP < strikeTargetHp_ && std::fabs(t.dx) > kMeleeReach) rangedProven_ = true;
+    if (t.object != strikeTarget_ || e->m_fCurrentHP < strikeTargetHp_) {
+        strikeTarget_ = t.object;
+        strikeTargetHp_ = e->m_fCurrentHP;
+        strikeFrames_ = 0;
+        return;
+    }
+    if (++strikeFrames_ >= kHarmlessFrames && !rangedProven_) reach_ = {kMeleeReach, 0.f};
 }
 
 void AutoplayBot::Strike() {
@@ -160,7 +186,7 @@ void AutoplayBot::FireSkills() {
     }
 }
 
-void AutoplayBot::WatchStuck(float heroX, float axis) {
+void AutoplayBot::WatchStuck(float heroX, float axis, bool chasing) {
     if (jumpHeld_) {
         if (++stuckFrames_ >= kJumpHold) {
             Press("Jump", false);
@@ -174,7 +200,11 @@ void AutoplayBot::WatchStuck(float heroX, float axis) {
     const bool pushing = axis != 0.f && std::fabs(heroX - lastX_) < kStuckDistance;
     stuckFrames_ = pushing ? stuckFrames_ + 1 : 0;
     lastX_ = heroX;
-    if (stuckFrames_ >= kStuckFrames && jumpCooldown_ == 0) {
+    if (stuckFrames_ >= kStuckFrames && chasing) {
+        // Held by a wall short of the monster: step back so it follows.
+        lureFrames_ = kLureFrames;
+        stuckFrames_ = 0;
+    } else if (stuckFrames_ >= kStuckFrames && jumpCooldown_ == 0) {
         Press("Jump", true);
         jumpHeld_ = true;
         jumpCooldown_ = kJumpCooldown;

@@ -15,10 +15,12 @@ class mainController;
 ///
 /// Plan: with no monster standing, walk right (the camera opens the next phase as the hero
 /// moves on). Otherwise go for the nearest living monster: close in to the hero kind's reach,
-/// turn to face it, and strike at a steady beat; a ranged hero steps back from a monster that
-/// comes too close, and any hero backs off from an attacker when its health runs low while
-/// other monsters are far. A hero that pushes against something and does not move jumps. Skills
-/// are fired when their buttons are ready and a monster is in reach.
+/// turn to face it, and strike at a steady beat; a ranged hero whose shots have been seen to
+/// hurt steps back from a monster that comes too close, and any hero backs off from an attacker when its health runs low while
+/// other monsters are far; a ranged hero whose strikes leave its monster unhurt for a while
+/// fights at arm's length from then on. A hero held by the camera's wall short of its monster walks back a
+/// little so the monster follows it into the open; one that is held with no monster about
+/// jumps. Skills are fired when their buttons are ready and a monster is in reach.
 class AutoplayBot {
 public:
     /// Input source id of the bot's presses (the HUD, keyboard and scripts have their own).
@@ -57,7 +59,8 @@ private:
     void Strike();
     void Press(const char* button, bool down);
     void FireSkills();
-    void WatchStuck(float heroX, float axis);
+    void WatchStuck(float heroX, float axis, bool chasing);
+    void WatchDamage(const Target& t);
 
     ql::Engine& engine_;
     int kind_;
@@ -69,6 +72,12 @@ private:
     int jumpCooldown_ = 0;
     float lastX_ = 0.f;
     int stuckFrames_ = 0;
+    int lureFrames_ = 0;
+    const ql::GameObject* strikeTarget_ = nullptr;
+    float strikeTargetHp_ = 0.f;
+    int strikeFrames_ = 0;
+    /// A strike from beyond arm's length has hurt a monster: keeping distance pays.
+    bool rangedProven_ = false;
     int skillBeat_ = 0;
     std::string heldSkill_;
     std::string targetName_;

@@ -155,6 +155,10 @@ bool Save(const std::vector<BalanceMatrix::Cell>& cells, int mode, int runs, con
     renderer->DrawText("Win rate per level", {90.f, 70.f, 600.f, 20.f}, 17.f, true, kInk, ql::TextAlign::Left, false);
     renderer->DrawText("Seconds left on the clock when won (mean)", {90.f, 396.f, 700.f, 20.f}, 17.f, true, kInk, ql::TextAlign::Left,
                        false);
+    bool anyWin = false;
+    for (const auto& c : cells) anyWin |= c.wins > 0;
+    if (!anyWin)
+        renderer->DrawText("no run was won", left.plot, 20.f, false, kDim, ql::TextAlign::Center, false);
     renderer->DrawText("level", {1190.f, 676.f, 60.f, 18.f}, 14.f, false, kDim, ql::TextAlign::Right, false);
     for (const Label& l : labels) renderer->DrawText(l.text, l.box, 14.f, false, kDim, l.align, false);
     if (!renderer->SaveScreenshot(file)) {

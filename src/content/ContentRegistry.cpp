@@ -1,7 +1,9 @@
 #include "content/ContentRegistry.h"
 
 #include "content/battlefield/BattlefieldContent.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/heroes/HeroTemplates.h"
+#include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/ResultScenes.h"
@@ -9,7 +11,9 @@
 
 void RegisterContent() {
     RegisterBattlefieldContent();
+    RegisterGalleryScene();
     RegisterHeroTemplates();
+    RegisterMonsterTemplates();
     RegisterLaunchScenes();
     RegisterResultScenes();
     ItemContent::Register();

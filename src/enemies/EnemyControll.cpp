@@ -247,7 +247,11 @@ void EnemyControll::FixedUpdate() {
         const float d = transform().position().x - target->transform().position().x;
         m_nDirection = d <= 0.f ? 1 : -1;
         const float D = std::fabs(d);
-        m_bIsAbleToMove = D > static_cast<float>(m_oSelectedAttack.RangerATK);
+        // A monster standing beyond the battle area (its flee limits) walks in before it stops to
+        // attack: the hero, held inside by the camera, could never reach it out there.
+        const float x = transform().position().x;
+        const bool outside = (x > m_fRightLimit && m_nDirection < 0) || (x < m_fLeftLimit && m_nDirection > 0);
+        m_bIsAbleToMove = D > static_cast<float>(m_oSelectedAttack.RangerATK) || outside;
         m_bIsAbleToAttack = !m_bIsAbleToMove;
 
         // Walk-and-rest rhythm; the anchor catches up one cycle per step.
@@ -360,8 +364,8 @@ void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, 
     if (destroyed()) return;
     ChangeColorEnemy::AttackChangeColorEnemy(skeleton_.get());
     if (m_nDirection != 0) transform().Translate({-static_cast<float>(m_nDirection) * kPushBack, 0.f});
-    const float height = body_ ? body_->position().y : transform().position().y;
-    if (height < kBumpHeight) transform().Translate({0.f, countHit > 1 ? kBumpCombo : kBumpFirst});
+    // The transform, not the body: a second hit in the same step sees the first one's bump.
+    if (transform().position().y < kBumpHeight) transform().Translate({0.f, countHit > 1 ? kBumpCombo : kBumpFirst});
 
     const float r = ql::Random::Value();
     const bool immune = m_oSelectedAttack.DamageInfu == 1 && anim_ && IsAttackState(anim_->GetCurrentAnimatorStateInfo(0).name);

@@ -172,6 +172,11 @@ TEST_F(AutoplayGame, TheBotPlaysLevelOneToItsResultScreenAndReportsWhatTheScreen
 
 TEST_F(AutoplayGame, ATrialOfAHeroThatIsNotOwnedEndsAtTheBuyPanel) {
     ql::PreferenceStore::SetInt(PrefKeys::IsBuySuccessSung, 0);
+    // A clock of 3 s runs out before any monster can end the trial by killing the hero (which
+    // opens the result screen instead).
+    CampaingDbs levels = DataRader::Load<CampaingDbs>(DataRader::RecordName("CampaingDbs"));
+    levels.CampaingDbList[0].TimeEnd = 3;
+    ASSERT_TRUE(DataRader::Save(DataRader::RecordName("CampaingDbs"), levels));
     AutoplayRun run(*engine, {.hero = 4, .level = 1, .mode = 1, .seed = 3});
     std::string error;
     ASSERT_TRUE(run.Prepare(error)) << error;

@@ -172,7 +172,7 @@ TEST_F(ItemTest, EquippedItemsOfTheHerosKindApplyAfterPointEightSeconds) {
     Items().Player.ItemDbList[0].Uplevel = 4;  // upgrades already raised the stored values: no factor
     Items().Player.ItemDbList[0].UpAbility = 0.1f;
     ql::GameObject& go = *engine->Spawn("Hero1", {0.f, 0.02f});
-    auto& equip = go.AddComponent<mainItemControll>();
+    auto& equip = *go.GetComponent<mainItemControll>();  // every hero template carries one
     mainController& hero = *go.GetComponent<mainController>();
     Seconds(0.7f);
     EXPECT_EQ(hero.damgeAttack, 0);
@@ -188,7 +188,7 @@ TEST_F(ItemTest, EquippedItemsOfTheHerosKindApplyAfterPointEightSeconds) {
 
 TEST_F(ItemTest, AShopPurchaseAddsTheBonusTimesItsFactorAndPaysItsPriceOnlyWhenAffordable) {
     ql::GameObject& go = *engine->Spawn("Hero1", {0.f, 0.02f});
-    auto& equip = go.AddComponent<mainItemControll>();
+    auto& equip = *go.GetComponent<mainItemControll>();
     mainController& hero = *go.GetComponent<mainController>();
     Items().Player.ItemDbList.clear();
     Seconds(1.f);

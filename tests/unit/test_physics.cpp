@@ -312,3 +312,35 @@ TEST_F(PhysicsTest, QueriesFindShapesByLayer) {
 }
 
 }  // namespace
+
+// A shape on a child object belongs to its parent's body; removing or disabling it must still tell
+// the body's object that its contacts ended.
+using PhysicsChildShapes = EngineTest;
+
+TEST_F(PhysicsChildShapes, ExitsReachTheBodyWhenAChildShapeGoes) {
+    struct Counter : ql::Behaviour {
+        int enters = 0, exits = 0;
+        void OnTriggerEnter2D(const ql::Contact2D&) override { ++enters; }
+        void OnTriggerExit2D(const ql::Contact2D&) override { ++exits; }
+    };
+    ql::Engine& engine = *this->engine;
+    auto& hero = engine.CreateObject("Hero");
+    auto& body = hero.AddComponent<ql::Rigidbody2D>();
+    body.SetGravityScale(0.f);
+    auto& counter = hero.AddComponent<Counter>();
+    auto& hand = engine.CreateObject("Hand", &hero);
+    auto& area = hand.AddComponent<ql::BoxCollider2D>();
+    area.SetSize({1.f, 1.f});
+    area.SetTrigger(true);
+    auto& target = engine.CreateObject("Target");
+    target.transform().SetPosition({0.2f, 0.f});
+    target.AddComponent<ql::BoxCollider2D>().SetSize({1.f, 1.f});
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
+    ASSERT_EQ(counter.enters, 1);
+    area.SetEnabled(false);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(counter.exits, 1) << "disabling the child's shape ends its contact on the body's object too";
+    area.SetEnabled(true);
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
+    EXPECT_EQ(counter.enters, 2) << "the re-enabled shape is noticed even by a body that fell asleep";
+}

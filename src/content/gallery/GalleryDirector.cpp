@@ -39,7 +39,16 @@ void GalleryDirector::PlayNext(Entry& e) {
     p->SetAnimation(0, clip, !once);
     const float d = std::max(0.05f, p->AnimationDuration(clip));
     e.left = once ? d + holdSeconds : d * std::ceil(minSeconds / d);
-    if (ql::Text* t = e.label.get()) t->text = p->data()->name + "  ·  " + clip;
+    if (ql::Text* t = e.label.get()) {
+        // Name on the first line (without its family prefix, so it fits the cell), clip below.
+        std::string name = p->data()->name;
+        for (const char* prefix : {"Monster", "Hero", "Sample"})
+            if (name.rfind(prefix, 0) == 0 && name.size() > std::char_traits<char>::length(prefix)) {
+                name = name.substr(std::char_traits<char>::length(prefix));
+                break;
+            }
+        t->text = name + "\n" + clip;
+    }
 }
 
 void GalleryDirector::Update() {

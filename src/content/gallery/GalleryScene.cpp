@@ -31,7 +31,7 @@ ql::Text& Label(ql::GameObject& canvas, const ql::Camera& cam, const std::string
                 float size, Color color) {
     ql::GameObject& o = ql::Engine::Get().CreateObject(name, &canvas);
     const Vec2 px = cam.WorldToScreen(world);
-    const Vec2 box{300.f, size * 1.6f};
+    const Vec2 box{300.f, size * 2.8f};
     o.AddComponent<ql::UIRect>().At({0.f, 0.f}, {px.x - box.x * 0.5f, px.y - box.y * 0.5f}, box);
     auto& t = o.AddComponent<ql::Text>();
     t.text = text;
@@ -177,7 +177,7 @@ void BuildGalleryScene(ql::Engine& engine) {
         puppet.defaultMix = 0.08f;
         if (!puppet.SetData(std::string_view(names[static_cast<size_t>(i)]))) continue;
         ql::Text& label = Label(canvas, cam, "Label" + names[static_cast<size_t>(i)], {x, feet - 0.4f},
-                                names[static_cast<size_t>(i)], 18.f, Color::Hex(0xFFF4DC));
+                                names[static_cast<size_t>(i)], 14.f, Color::Hex(0xFFF4DC));
         director.Add(puppet, &label);
     }
     BuildEffects(engine, canvas, cam, effectsTop - kEffectsBand * 0.42f, std::min(halfW * 2.f - 1.f, 16.f));

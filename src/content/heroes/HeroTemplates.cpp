@@ -1,5 +1,6 @@
 #include "content/heroes/HeroTemplates.h"
 
+#include "campaign/mainItemControll.h"
 #include "content/heroes/EffectFade.h"
 #include "content/heroes/HeroArenaScene.h"
 #include "content/heroes/HeroClips.h"
@@ -110,6 +111,7 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     root.AddComponent<player>();
     root.AddComponent<skill>();
     root.AddComponent<ChangeColorHero>();
+    root.AddComponent<mainItemControll>();  // equipped items apply 0.8 s after start
     auto& anim = root.AddComponent<ql::Animator>();
     anim.SetController(HeroStateMachine::For(k));
 

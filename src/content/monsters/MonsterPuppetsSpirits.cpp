@@ -49,7 +49,6 @@ std::shared_ptr<const ql::PuppetData> FrostWraith() {
 
     auto hover = [&](float t, float y) { b.Translate("body", t, {0.f, y}, kSmooth); };
     b.Animation("Appear", 0.6f).Scale("root", 0.f, {0.3f, 1.4f}).Scale("root", 0.4f, {1.1f, 0.95f}, kOut).Scale("root", 0.6f, {1.f, 1.f});
-    MonsterRig::FadeAll(b, 0.f, 0.f);
     for (const ql::PuppetSlot& s : b.data().slots) b.SlotColor(s.name, 0.f, s.color.WithAlpha(0.f)).SlotColor(s.name, 0.5f, s.color);
     b.Animation("Idle", 1.6f);
     hover(0.f, 0.f), hover(0.8f, 0.1f), hover(1.6f, 0.f);

@@ -65,13 +65,15 @@ std::shared_ptr<ql::AnimatorController> Make(const MonsterKind& kind) {
         s.transitions.push_back(Transition("get_hit", {{"gotHit", ConditionMode::If}}));
     };
 
+    // States are looked up by index: adding a state may move the others.
+    layer.states.reserve(12);
     state("appear", "Appear", false).transitions.push_back(Transition("idle", {{"isAppeared", ConditionMode::IfNot}}, true));
-    auto& idle = state("idle", "Idle", true);
-    auto& walk = state("walk", "Walk", true);
-    reactions(idle);
-    reactions(walk);
-    idle.transitions.push_back(Transition("walk", {{"velocity", ConditionMode::Greater, 0.05f}}));
-    walk.transitions.push_back(Transition("idle", {{"velocity", ConditionMode::Less, 0.05f}}));
+    state("idle", "Idle", true);
+    state("walk", "Walk", true);
+    reactions(layer.states[1]);
+    reactions(layer.states[2]);
+    layer.states[1].transitions.push_back(Transition("walk", {{"velocity", ConditionMode::Greater, 0.05f}}));
+    layer.states[2].transitions.push_back(Transition("idle", {{"velocity", ConditionMode::Less, 0.05f}}));
 
     for (int rank : kind.ranks) {
         const std::string name = "atk_" + std::to_string(rank);

@@ -4,6 +4,7 @@
 
 #include "content/monsters/MonsterBarRenderer.h"
 #include "content/monsters/MonsterEffects.h"
+#include "content/monsters/MonsterGalleryScene.h"
 #include "content/monsters/MonsterKinds.h"
 #include "content/monsters/MonsterLabelRenderer.h"
 #include "content/monsters/MonsterStateMachine.h"
@@ -157,6 +158,7 @@ void SetUpLayers() {
 void RegisterMonsterTemplates() {
     MonsterTemplates::SetUpLayers();
     MonsterEffects::Register();
+    ql::SceneRegistry::RegisterScene("MonsterGallery", BuildMonsterGalleryScene);
     for (const MonsterKind& kind : MonsterKinds()) {
         ql::PuppetLibrary::Register(kind.puppet, MonsterPuppets::BuilderFor(kind.id), "Monsters");
         ql::SceneRegistry::RegisterTemplate(MonsterTemplateName(kind.id),

@@ -8,6 +8,7 @@
 #include "content/battlefield/BattlefieldTheme.h"
 #include "content/battlefield/CameraRig.h"
 #include "content/hud/BattleHud.h"
+#include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "data/PublicClass.h"
@@ -136,6 +137,7 @@ void BuildGameScene(ql::Engine& engine) {
     ql::GameObject& database = engine.CreateObject("database");
     database.AddComponent<monster>();
     database.AddComponent<monsterFx>();
+    ItemContent::BuildItemControll(engine, &database);
 
     ParallaxLayer(engine, "FarRidge", theme, 0, kFarDrift, kFarOrder);
     ParallaxLayer(engine, "NearHills", theme, 1, kHillsDrift, kHillsOrder);

@@ -92,6 +92,8 @@ private:
     bool dirty_ = true;
     int layer_ = 0;
     Affine builtToBody_{};
+    size_t listenerCheck_ = static_cast<size_t>(-1);  // component count when listeners_ was found
+    bool listeners_ = true;
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.f;
 };

@@ -32,10 +32,31 @@ void Measure(b2Contact& c, Vec2& point, Vec2& normal, Vec2& relVel) {
 }
 }  // namespace
 
+template <class Cache>
+bool ContactTracker::Listens(const GameObject& o, Cache& cache) {
+    const auto& comps = o.components();
+    if (comps.size() != cache.listenerCheck_) {
+        cache.listenerCheck_ = comps.size();
+        cache.listeners_ = false;
+        for (const auto& c : comps)
+            if (!dynamic_cast<const Collider2D*>(c.get()) && !dynamic_cast<const Rigidbody2D*>(c.get())) {
+                cache.listeners_ = true;
+                break;
+            }
+    }
+    return cache.listeners_;
+}
+
+bool ContactTracker::SideListens(Collider2D& c) {
+    if (Listens(c.gameObject(), c)) return true;
+    Rigidbody2D* rb = c.attachedRigidbody();
+    return rb && &rb->gameObject() != &c.gameObject() && Listens(rb->gameObject(), *rb);
+}
+
 void ContactTracker::NoteBegin(b2Contact& contact) {
     Collider2D* a = FromFixture(contact.GetFixtureA());
     Collider2D* b = FromFixture(contact.GetFixtureB());
-    if (!a || !b || IsSensor(contact)) return;
+    if (!a || !b || IsSensor(contact) || !(SideListens(*a) || SideListens(*b))) return;
     Vec2 point, normal, rel;
     Measure(contact, point, normal, rel);
     const uint64_t key = Key(a->id_, b->id_);
@@ -60,7 +81,8 @@ void ContactTracker::Update(b2World& world) {
             p.key = key;
             p.trigger = IsSensor(*c);
             p.seen = stamp_;
-            if (!p.trigger) {
+            // Where and how hard only matter to someone who hears it.
+            if (!p.trigger && (SideListens(*ca) || SideListens(*cb))) {
                 Measure(*c, p.point, p.normal, p.relativeVelocity);
                 if (auto v = beginVelocity_.find(key); v != beginVelocity_.end())
                     p.relativeVelocity = ca->id_ < cb->id_ ? v->second : -v->second;
@@ -73,7 +95,7 @@ void ContactTracker::Update(b2World& world) {
         if (p.seen == stamp_) continue;  // another child contact of the same pair (polyline edges)
         p.seen = stamp_;
         p.trigger = IsSensor(*c);
-        if (!p.trigger) {
+        if (!p.trigger && (SideListens(*ca) || SideListens(*cb))) {
             Measure(*c, p.point, p.normal, p.relativeVelocity);
             if (ca != p.a) {  // Box2D may order a rebuilt pair the other way round
                 p.normal = -p.normal;
@@ -112,7 +134,7 @@ void ContactTracker::Deliver() {
     }
 }
 
-void ContactTracker::RemoveCollider(const Collider2D& collider, bool report) {
+void ContactTracker::RemoveCollider(const Collider2D& collider, bool report, Rigidbody2D* formerBody) {
     std::vector<Event> exits;
     for (size_t i = 0; i < pairs_.size();) {
         if (pairs_[i].a == &collider || pairs_[i].b == &collider) {
@@ -122,8 +144,12 @@ void ContactTracker::RemoveCollider(const Collider2D& collider, bool report) {
             ++i;
         }
     }
-    if (report)
-        for (const Event& e : exits) Send(e);
+    if (!report) return;
+    removing_ = &collider;
+    removingBody_ = formerBody;
+    for (const Event& e : exits) Send(e);
+    removing_ = nullptr;
+    removingBody_ = nullptr;
 }
 
 bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
@@ -147,8 +173,10 @@ void ContactTracker::Send(const Event& e) {
 
 void ContactTracker::SendSide(Kind kind, bool trigger, Collider2D& self, Collider2D& other, const Contact2D& info) {
     GameObject& own = self.gameObject();
-    SendTo(own, kind, trigger, info);
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own) SendTo(rb->gameObject(), kind, trigger, info);
+    if (Listens(own, self)) SendTo(own, kind, trigger, info);
+    Rigidbody2D* rb = &self == removing_ ? removingBody_ : self.attachedRigidbody();
+    if (rb && &rb->gameObject() != &own && Listens(rb->gameObject(), *rb))
+        SendTo(rb->gameObject(), kind, trigger, info);
 }
 
 void ContactTracker::SendTo(GameObject& object, Kind kind, bool trigger, const Contact2D& info) {

@@ -13,6 +13,7 @@ namespace ql {
 class Collider2D;
 class GameObject;
 struct Contact2D;
+class Rigidbody2D;
 
 /// The contacts the physics world reports, kept per pair of colliders (a pair made of several
 /// Box2D contacts, as with polyline edges, is one contact). After each step it compares the
@@ -28,7 +29,9 @@ public:
     /// Sends the reports queued by Update. Behaviours may change the world meanwhile.
     void Deliver();
     /// Ends every contact of `collider` now, with exit reports to both sides when `report`.
-    void RemoveCollider(const Collider2D& collider, bool report = true);
+    /// `formerBody` is the body the collider belonged to before it left the world, so that body's
+    /// object still hears the exits of a collider on a child object.
+    void RemoveCollider(const Collider2D& collider, bool report = true, Rigidbody2D* formerBody = nullptr);
     bool Touching(const Collider2D& a, const Collider2D& b) const;
     size_t size() const { return pairs_.size(); }
     /// Forgets everything without reports (world teardown).
@@ -53,6 +56,14 @@ private:
         return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
     }
     void Erase(size_t index);
+    // While a removed collider's exits go out: that collider and the body it belonged to.
+    static inline const Collider2D* removing_ = nullptr;
+    static inline Rigidbody2D* removingBody_ = nullptr;
+    /// Whether anything on the collider's side (its object, its body's object) besides physics
+    /// components could hear a report. Cached by component count.
+    static bool SideListens(Collider2D& c);
+    template <class Cache>
+    static bool Listens(const GameObject& o, Cache& cache);
     void Send(const Event& e);
     static void SendSide(Kind kind, bool trigger, Collider2D& self, Collider2D& other, const Contact2D& info);
     static void SendTo(GameObject& object, Kind kind, bool trigger, const Contact2D& info);

@@ -126,10 +126,11 @@ void PhysicsWorld::Remove(Collider2D& c, bool report) {
         c.queued_ = false;
     }
     if (c.worldIndex_ == static_cast<size_t>(-1)) return;
+    Rigidbody2D* formerBody = c.attached_;
     DestroyFixtures(c);
     EraseAt(colliders_, c.worldIndex_);
     // Exits last: a report may change the world, and this collider is already out of it.
-    contacts_->RemoveCollider(c, report);
+    contacts_->RemoveCollider(c, report, formerBody);
 }
 
 Rigidbody2D* PhysicsWorld::FindOwner(const Collider2D& c) const {
@@ -229,6 +230,8 @@ void PhysicsWorld::BuildCollider(Collider2D& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.layer_ = c.gameObject().layer();
     c.CreateFixtures(*body, def, toBody, c.fixtures_);
+    // A sleeping body would not notice what its new or re-enabled shape touches.
+    if (c.attached_ && body->GetType() != b2_staticBody) body->SetAwake(true);
     c.builtToBody_ = toBody;
     c.dirty_ = false;
     if (c.attached_) c.attached_->ApplyMass();

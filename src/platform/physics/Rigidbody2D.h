@@ -102,6 +102,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
     void ApplyMass();
 
     BodyType type_ = BodyType::Dynamic;
@@ -123,6 +124,8 @@ private:
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.f;
     std::vector<Collider2D*> colliders_;
+    size_t listenerCheck_ = static_cast<size_t>(-1);
+    bool listeners_ = true;
 };
 
 }  // namespace ql

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace ql {
 namespace {
@@ -79,20 +84,25 @@ void WorldRaster::End() {
 
 void WorldRaster::Triangles(std::span<const Vertex> v, std::span<const int> idx) {
     if (!pixels_) return;
-    auto point = [&](const Vertex& q) {
-        P p;
+    // Corners converted once per mesh (they are shared by several triangles).
+    static thread_local std::vector<P> points;
+    points.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vertex& q = v[i];
+        P& p = points[i];
         p.x = q.position.x * scale_;
         p.y = q.position.y * scale_;
         p.c[0] = q.color.r * 255.f;
         p.c[1] = q.color.g * 255.f;
         p.c[2] = q.color.b * 255.f;
         p.c[3] = q.color.a * 255.f;
-        return p;
-    };
+    }
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-        const Vertex &a = v[static_cast<size_t>(idx[i])], &b = v[static_cast<size_t>(idx[i + 1])], &c = v[static_cast<size_t>(idx[i + 2])];
-        if (a.color.a <= 0.f && b.color.a <= 0.f && c.color.a <= 0.f) continue;
-        Fill(point(a), point(b), point(c));
+        const P& a = points[static_cast<size_t>(idx[i])];
+        const P& b = points[static_cast<size_t>(idx[i + 1])];
+        const P& c = points[static_cast<size_t>(idx[i + 2])];
+        if (a.c[3] <= 0.f && b.c[3] <= 0.f && c.c[3] <= 0.f) continue;
+        Fill(a, b, c);
     }
 }
 
@@ -114,21 +124,30 @@ void WorldRaster::Quad(const Vec2 (&corners)[4], const Rect& uv, Color tint, con
 // Spans of a triangle, row by row: pixel centres inside [left, right) are drawn, so triangles
 // sharing an edge never draw its pixels twice. Channels are planes over the triangle, stepped in
 // 16.16 fixed point along each span.
-void WorldRaster::Fill(P a, P b, P c) {
-    if (a.y > b.y) std::swap(a, b);
-    if (b.y > c.y) std::swap(b, c);
-    if (a.y > b.y) std::swap(a, b);
-    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (std::fabs(area) < 1e-6f) return;
+void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
+    const P* pa = &p0;
+    const P* pb = &p1;
+    const P* pc = &p2;
+    if (pa->y > pb->y) std::swap(pa, pb);
+    if (pb->y > pc->y) std::swap(pb, pc);
+    if (pa->y > pb->y) std::swap(pa, pb);
+    const P& a = *pa;
+    const P& b = *pb;
+    const P& c = *pc;
     const int y0 = std::max(0, Ceil(a.y - 0.5f));
     const int y1 = std::min(height_, Ceil(c.y - 0.5f));
-    if (y0 >= y1) return;
+    if (y0 >= y1) return;  // between two rows of pixel centres
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    if (maxX < 0.f || minX > static_cast<float>(width_) || Ceil(minX - 0.5f) >= Ceil(maxX - 0.5f)) return;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::fabs(area) < 1e-6f) return;
+    const float inv = 1.f / area;
     float dx[4], dy[4];
     bool uniform = true;
     for (int k = 0; k < 4; ++k) {
         const float d1 = b.c[k] - a.c[k], d2 = c.c[k] - a.c[k];
-        dx[k] = (d1 * (c.y - a.y) - d2 * (b.y - a.y)) / area;
-        dy[k] = (d2 * (b.x - a.x) - d1 * (c.x - a.x)) / area;
+        dx[k] = (d1 * (c.y - a.y) - d2 * (b.y - a.y)) * inv;
+        dy[k] = (d2 * (b.x - a.x) - d1 * (c.x - a.x)) * inv;
         uniform = uniform && d1 == 0.f && d2 == 0.f;
     }
     const int ur = Clamp255(static_cast<int>(a.c[0] + 0.5f)), ug = Clamp255(static_cast<int>(a.c[1] + 0.5f));
@@ -166,14 +185,38 @@ void WorldRaster::Fill(P a, P b, P c) {
             }
             const float fx = static_cast<float>(xs) + 0.5f - a.x, fy = static_cast<float>(y) + 0.5f - a.y;
             int cur[4];
-            for (int k = 0; k < 4; ++k) cur[k] = static_cast<int>((a.c[k] + dx[k] * fx + dy[k] * fy) * 65536.f);
+            for (int k = 0; k < 4; ++k) cur[k] = static_cast<int>((a.c[k] + dx[k] * fx + dy[k] * fy) * 65536.f) + 32768;
+#if defined(__SSE2__)
+            // Channels in memory order (b, g, r, a), one pixel per step, saturating to 0..255.
+            __m128i acc = _mm_setr_epi32(cur[2], cur[1], cur[0], cur[3]);
+            const __m128i inc = _mm_setr_epi32(step[2], step[1], step[0], step[3]);
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128), k257 = _mm_set1_epi16(257);
+            for (int x = xs; x < xe; ++x, acc = _mm_add_epi32(acc, inc)) {
+                const __m128i c16 = _mm_packs_epi32(_mm_srai_epi32(acc, 16), zero);
+                const __m128i c8 = _mm_packus_epi16(c16, zero);
+                const uint32_t src = static_cast<uint32_t>(_mm_cvtsi128_si32(c8));
+                const uint32_t al = src >> 24;
+                if (al == 0) continue;
+                if (al == 255) {
+                    row[x] = src;
+                    continue;
+                }
+                const __m128i s16 = _mm_unpacklo_epi8(c8, zero);
+                const __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero);
+                const __m128i a16 = _mm_set1_epi16(static_cast<short>(al));
+                __m128i mix = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16)));
+                mix = _mm_mulhi_epu16(_mm_add_epi16(mix, k128), k257);
+                row[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mix, zero))) | 0xFF000000u;
+            }
+#else
             for (int x = xs; x < xe; ++x) {
-                const int al = Clamp255((cur[3] + 32768) >> 16);
+                const int al = Clamp255(cur[3] >> 16);
                 if (al > 0)
-                    row[x] = Blend(row[x], Clamp255((cur[0] + 32768) >> 16), Clamp255((cur[1] + 32768) >> 16),
-                                   Clamp255((cur[2] + 32768) >> 16), al);
+                    row[x] = Blend(row[x], Clamp255(cur[0] >> 16), Clamp255(cur[1] >> 16), Clamp255(cur[2] >> 16), al);
                 for (int k = 0; k < 4; ++k) cur[k] += step[k];
             }
+#endif
         }
     }
 }

@@ -47,7 +47,7 @@ private:
         float x, y;
         float c[4];  // r, g, b, a in 0..255 (textured: u, v in c[0], c[1])
     };
-    void Fill(P a, P b, P c);
+    void Fill(const P& a, const P& b, const P& c);
     void Textured(P a, P b, P c, Color tint, const RasterImage& image);
 
     Renderer2D* renderer_ = nullptr;
