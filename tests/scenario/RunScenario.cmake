@@ -1,14 +1,24 @@
 # Runs one scenario script headless in an empty data directory.
-# An optional first line "# args: ..." in the script adds command-line arguments.
+# Header comment lines configure the run:
+#   "# args: ..."    command-line arguments added to the run of the script;
+#   "# before: ..."  a run (headless, same data directory) that must succeed before it, in order.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 8)
 set(extra "")
-if(first MATCHES "^# args: (.*)$")
-  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
-endif()
-execute_process(COMMAND ${QUILLON} --headless --data-dir ${WORK} --seed 1 --clock "2026-01-05 10:00:00" ${extra} --script ${SCRIPT}
-  RESULT_VARIABLE rc)
+set(common --headless --data-dir ${WORK} --seed 1 --clock "2026-01-05 10:00:00")
+foreach(line ${header})
+  if(line MATCHES "^# args: (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# before: (.*)$")
+    separate_arguments(before UNIX_COMMAND "${CMAKE_MATCH_1}")
+    execute_process(COMMAND ${QUILLON} ${common} ${before} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "scenario ${SCRIPT}: the run before it (${CMAKE_MATCH_1}) failed (exit ${rc})")
+    endif()
+  endif()
+endforeach()
+execute_process(COMMAND ${QUILLON} ${common} ${extra} --script ${SCRIPT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scenario ${SCRIPT} failed (exit ${rc})")
 endif()

@@ -9,3 +9,10 @@ expect-pref ModePlay 1
 expect-pref IsTutorialGame 1
 expect-pref CountAdmod 2
 expect-tag Player 1
+# The win is recorded: stars by health, the campaign opened to level 2, score and gold paid.
+expect-active PanelWin
+expect-record SaveMaps SaveMapList[0].Star >=2
+expect-record PlayerDb LvCamping 1
+expect-record PlayerDb Score >=85
+expect-record PlayerDb Coin >=1
+expect-pref CountMonsterDie >=5
