@@ -172,7 +172,7 @@ void EnemyControll::Update() {
 void EnemyControll::OnAffectedBySkill() {
     const float speed = anim_ ? anim_->speed() : 1.f;
     if (speed <= FreezeSpeed && !m_bIsAffectedFreeze) {
-        ql::GameObject* foot = gameObject().FindChild("Foot");
+        ql::GameObject* foot = gameObject().FindDescendant("Foot");
         const ql::Vec2 at = (foot ? foot->transform().position() : transform().position()) + ql::Vec2{0.f, 0.9f};
         ql::GameObject* ice = m_goEffectFreeze.empty() ? nullptr : engine().Spawn(m_goEffectFreeze, at, 0.f, &gameObject());
         if (ice) {
@@ -393,7 +393,11 @@ void EnemyControll::TextEffectDamage(int nDamage, bool bCritial) {
     t->bold = true;
     t->fontSize = bCritial ? 28.f : 25.f;
     t->color = ql::Colors::White;
-    if (auto* a = t->gameObject().GetComponent<ql::Animator>()) a->Play("TextEffect", 0, 0.f);
+    if (auto* a = t->gameObject().GetComponent<ql::Animator>()) {
+        // The label's machine may rest switched off between numbers (it costs nothing then).
+        a->SetEnabled(true);
+        a->Play("TextEffect", 0, 0.f);
+    }
 }
 
 void EnemyControll::ShowBlood() {
@@ -418,7 +422,7 @@ void EnemyControll::ShowDustOnMove() { SpawnDust("Foot"); }
 
 void EnemyControll::SpawnDust(const char* point) {
     if (m_goEffectDust.empty()) return;
-    ql::GameObject* at = gameObject().FindChild(point);
+    ql::GameObject* at = gameObject().FindDescendant(point);
     ql::GameObject* dust = engine().Spawn(m_goEffectDust, at ? at->transform().position() : transform().position());
     if (!dust) return;
     ql::Transform& t = dust->transform();

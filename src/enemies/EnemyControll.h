@@ -40,8 +40,8 @@ class WorldRenderer;
 /// hero's hits find) and children: the skeletal drawing (a Puppet, drawn facing −x at positive x
 /// scale), the health bar (an Image whose parent object is the bar's frame), the damage label (a
 /// Text with an Animator that has the state "TextEffect"), and the points "Foot" and
-/// "Attack2Effect". A CircleCollider2D on the monster is its bumper: it turns into a trigger once it
-/// touches the hero.
+/// "Attack2Effect" (found anywhere below the monster). The first CircleCollider2D on the monster or
+/// below it is its bumper: a solid shape that turns into a trigger once it touches the hero.
 ///
 /// It finds the records through the object "database" (holders `monster` and `monsterFx`), the hero
 /// by the tag "Player", the camera shake on the object tagged "CameraShaking", the flee limits on
@@ -134,15 +134,25 @@ public:
     void ExplodeBeforeDie();
     void ShowExplosion();
     void Die();
+    /// Animation events: the camera shake "shake" on, and off (outside attack states).
     void ShakingEnable();
     void ShakingDisable();
+    /// Animation events: a dust puff at "Attack2Effect" / at "Foot", shown at scale 5, turned with
+    /// the monster and removed 2 s later.
     void ShowDustOnAttack();
     void ShowDustOnMove();
+    /// Sets the horizontal speed toward `p_nDirection` and turns the drawing (unless frozen or
+    /// dead), the health bar with it and the label upright.
     void Move(float p_fSpeed, int p_nDirection);
+    /// The label shows `nDamage` (nothing for 0), bold, size 28 when critical else 25, and rises.
     void TextEffectDamage(int nDamage, bool bCritial);
     void ShowBlood();
+    /// Inside the alert range with no attack chosen: flee from the hero within the flee limits.
     void AvoidHero();
+    /// Health bar fill and the parameters "isDead", "gotHit", "velocity", "nAttackCounter",
+    /// "isAbleToAttack".
     void UpdateAnimator();
+    /// Shows the freeze effect at an animation speed of FreezeSpeed or less, takes it away above.
     void OnAffectedBySkill();
 
     // ---- references ----

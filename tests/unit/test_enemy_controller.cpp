@@ -259,6 +259,39 @@ TEST_F(EnemyTest, AHitForNothingShowsNoNumber) {
     EXPECT_TRUE(e.damageLabel()->text.empty());
 }
 
+TEST_F(EnemyTest, StrikesThrowDustAtTheirPointAndShakeTheCameraUntilTheSwingIsOver) {
+    Field();
+    ql::GameObject& rig = engine->CreateObject("CameraShaking");
+    rig.SetTag("CameraShaking");
+    auto& shake = rig.AddComponent<ql::Animator>();
+    ASSERT_TRUE(shake.SetController("anim/camera/CameraShaking.json"));
+    EnemyControll& e = Monster(8, {8.f, 0.02f});
+    e.SetEnabled(false);
+    for (int direction : {-1, 1}) {
+        SCOPED_TRACE(direction);
+        e.m_nDirection = direction;
+        e.Move(0.f, direction);
+        const ql::Vec2 strike = e.gameObject().FindDescendant("Attack2Effect")->transform().position();
+        EXPECT_GT((strike.x - 8.f) * static_cast<float>(direction), 0.5f) << "the strike point is toward the hero";
+        e.ShowDustOnAttack();
+        Steps(1);
+        ql::GameObject* dust = nullptr;
+        for (ql::GameObject* root : engine->ActiveScene()->RootObjects())
+            if (root->name() == MonsterEffects::Dust && !root->destroyed()) dust = root;
+        ASSERT_NE(dust, nullptr);
+        EXPECT_NEAR(dust->transform().position().x, strike.x, 1e-3f);
+        EXPECT_GT(dust->transform().position().y, strike.y) << "raised by a quarter of its height";
+        EXPECT_EQ(dust->transform().localScale().x < 0.f, direction < 0) << "turned with the monster";
+        engine->Destroy(*dust);
+    }
+    e.SetEnabled(true);
+    e.ShakingEnable();
+    EXPECT_TRUE(shake.GetBool("shake"));
+    e.animator()->Play("idle", 0);
+    Steps(1);
+    EXPECT_FALSE(shake.GetBool("shake")) << "off again outside the attack states";
+}
+
 // ---- walking, resting, fleeing ---------------------------------------------------------------
 
 TEST_F(EnemyTest, ALateMonsterRestsUntilItsAnchorCatchesUpOneCyclePerStep) {

@@ -176,6 +176,11 @@ void BuildGalleryScene(ql::Engine& engine) {
         auto& puppet = o.AddComponent<ql::Puppet>();
         puppet.defaultMix = 0.08f;
         if (!puppet.SetData(std::string_view(names[static_cast<size_t>(i)]))) continue;
+        // Big puppets (bosses) are shown smaller so they stay on their plate.
+        if (const ql::Rect b = puppet.bounds(); b.w > 0.f && b.h > 0.f) {
+            const float fit = std::min({1.f, (kCellHeight - 0.7f) / b.h, (kCellWidth - 0.3f) / b.w});
+            o.transform().SetLocalScale({fit, fit});
+        }
         ql::Text& label = Label(canvas, cam, "Label" + names[static_cast<size_t>(i)], {x, feet - 0.4f},
                                 names[static_cast<size_t>(i)], 14.f, Color::Hex(0xFFF4DC));
         director.Add(puppet, &label);

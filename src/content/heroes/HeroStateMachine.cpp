@@ -6,6 +6,8 @@
 
 #include "content/heroes/HeroClips.h"
 #include "content/heroes/SkipShowWhenRespawned.h"
+#include "hero/StateAnimationBehavior.h"
+#include "hero/StateAnimationScript.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
 
@@ -31,19 +33,44 @@ public:
     ql::AnimatorController c;
 
     Builder() {
-        c.drivesPuppet = true;
+        // The states start their puppet clips themselves (StateAnimationBehavior /
+        // StateAnimationScript), so the machine does not drive the puppet; its clips carry their
+        // lengths instead (State()), which the exit-time transitions and clip events time by.
         for (auto [name, type, def] : {std::tuple{"start", AnimatorParameterType::Bool, 1.f}, {"die", AnimatorParameterType::Bool, 0.f},
                                        {"gethit", AnimatorParameterType::Bool, 0.f}, {"inbag", AnimatorParameterType::Bool, 1.f},
                                        {"jump", AnimatorParameterType::Bool, 0.f}, {"speed", AnimatorParameterType::Int, 0.f},
-                                       {"attack", AnimatorParameterType::Int, 0.f}, {"jumpcount", AnimatorParameterType::Int, 0.f}})
+                                       {"attack", AnimatorParameterType::Int, 0.f}, {"jumpcount", AnimatorParameterType::Int, 0.f},
+                                       {"transition", AnimatorParameterType::Trigger, 0.f}})
             c.parameters.push_back({name, type, def});
         c.layers.emplace_back();
     }
 
-    ql::AnimatorStateDef& State(const std::string& name, bool loop) {
+    // A state playing the puppet clip of its own name, `length` seconds long (the clip's
+    // length in HeroClips, which the puppet animation is built with too). It starts the clip
+    // through StateAnimationBehavior (one-shot clips ask for "transition" from 70 % on), or
+    // through StateAnimationScript (from the setup pose) when `fromSetupPose`.
+    ql::AnimatorStateDef& State(const std::string& name, bool loop, float length, bool fromSetupPose = false) {
         auto& s = c.layers[0].states.emplace_back();
         s.name = name;
         s.loop = loop ? 1 : 0;
+        auto& clip = c.clips.emplace_back();
+        clip.name = name;
+        clip.length = length;
+        clip.loop = loop;
+        ql::StateBehaviourDef b;
+        if (fromSetupPose) {
+            b.type = "StateAnimationScript";
+            b.params.Set("animationName", name);
+            b.params.Set("IsLoop", loop);
+            b.factory = StateAnimationScript::FromParams;
+        } else {
+            b.type = "StateAnimationBehavior";
+            b.params.Set("animationClip", name);
+            b.params.Set("layer", 0);
+            b.params.Set("loop", loop);
+            b.factory = StateAnimationBehavior::FromParams;
+        }
+        s.behaviours.push_back(std::move(b));
         return s;
     }
     ql::AnimatorStateDef& Find(const std::string& name) {
@@ -60,7 +87,7 @@ public:
     void AtEnd(const std::string& from, const std::string& to, std::initializer_list<Cond> conds = {}, float exitTime = 1.f) {
         Add(Find(from), to, conds, true, exitTime);
     }
-    // Adds calls to a state's clip; its length comes from the puppet animation of the same name.
+    // Adds calls to a state's clip (made with its length by State()).
     void Events(const std::string& clip, std::vector<ql::AnimationEventDef> events) {
         for (auto& def : c.clips)
             if (def.name == clip) {
@@ -96,7 +123,7 @@ void Shape(Builder& m, HeroKind kind) {
     const std::string fourth = gun ? "JumpAttack4" : kGround[3];
 
     const std::string entrance = show ? "Show" : "Appear";
-    auto& entranceState = m.State(entrance, false);
+    auto& entranceState = m.State(entrance, false, show ? kShow : kAppear);
     if (show) {
         ql::StateBehaviourDef skip;
         skip.type = "SkipShowWhenRespawned";
@@ -104,18 +131,19 @@ void Shape(Builder& m, HeroKind kind) {
         entranceState.behaviours.push_back(std::move(skip));
     }
     m.c.layers[0].defaultState = entrance;
-    m.State("Idle", true);
-    m.State("Run", true);
-    m.State("Jump", false);
-    m.State("JumpI", true);
-    for (int i = 0; i < 3; ++i) m.State(kGround[i], false);
-    m.State(fourth, false);
-    m.State("McAtkgroundPre2Idle", false);
-    for (const char* s : kAir) m.State(s, false);
-    m.State("McJumpATKEnd", true);
-    m.State("McJumpATKToGround", false);
-    m.State("GetHit", false);
-    m.State("Die", false);
+    m.State("Idle", true, kIdle);
+    m.State("Run", true, kRun);
+    m.State("Jump", false, kJump);
+    m.State("JumpI", true, kJumpI);
+    for (int i = 0; i < 3; ++i) m.State(kGround[i], false, kStep);
+    m.State(fourth, false, gun ? kJumpAttack4 : kStepHeavy);
+    m.State("McAtkgroundPre2Idle", false, kPre2Idle);
+    for (const char* s : kAir) m.State(s, false, kAirStep);
+    m.State("McJumpATKEnd", true, kAirEnd);
+    m.State("McJumpATKToGround", false, kAirLand);
+    // A flinch and the fall start from the standing pose, whatever move they cut short.
+    m.State("GetHit", false, kGetHit, true);
+    m.State("Die", false, kDie, true);
 
     auto& any = m.c.layers[0].anyState.emplace_back();
     any.to = "Die";
@@ -150,7 +178,9 @@ void Shape(Builder& m, HeroKind kind) {
     m.When("McAtkgroundPre2Idle", kGround[0], {Above("attack", 0)});
     m.When("McAtkgroundPre2Idle", "Jump", {Is("jump")});
     m.When("McAtkgroundPre2Idle", "Run", {Above("speed", 0)});
-    m.AtEnd("McAtkgroundPre2Idle", "Idle");
+    // The recovery and the landing hand back to "Idle" once their clip asks for it (70 % in,
+    // after their calls): the tail of the settle is not worth a dead moment.
+    m.When("McAtkgroundPre2Idle", "Idle", {Is("transition")});
 
     // Air combo: landing cuts it short; otherwise it ends in the slam.
     for (int i = 0; i < 4; ++i) {
@@ -159,7 +189,7 @@ void Shape(Builder& m, HeroKind kind) {
         m.AtEnd(kAir[i], "McJumpATKEnd");
     }
     m.When("McJumpATKEnd", "McJumpATKToGround", {Not("jump")});
-    m.AtEnd("McJumpATKToGround", "Idle");
+    m.When("McJumpATKToGround", "Idle", {Is("transition")});
 
     m.When("GetHit", "Die", {Is("die")});
     m.AtEnd("GetHit", "Idle");

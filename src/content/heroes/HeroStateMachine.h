@@ -7,7 +7,7 @@ namespace ql {
 class AnimatorController;
 }
 
-/// The state machine of each hero kind (layer "Base", driving the hero's puppet). Parameters:
+/// The state machine of each hero kind (layer "Base"; each state starts its own puppet clip through its state behaviour). Parameters:
 /// bool "start", "die", "gethit", "inbag", "jump"; int "speed", "attack", "jumpcount".
 ///
 /// States: the entrance ("Appear", or "Show" for the bow and gun heroes, the default state),

@@ -14,6 +14,12 @@
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
 #include "hero/ChangeColorHero.h"
+#include "hero/SkeletonEventHeroCung.h"
+#include "hero/SkeletonEventHeroSung.h"
+#include "hero/SkeletonEventPhep.h"
+#include "hero/SkeletonEvents.h"
+#include "hero/StateAnimationBehavior.h"
+#include "hero/StateAnimationScript.h"
 #include "hero/mainController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
@@ -97,6 +103,15 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     auto& puppet = puppetGo.AddComponent<ql::Puppet>();
     puppet.SetData(HeroKinds::PuppetName(k));
     puppet.sortingOrder = kHeroSortingOrder;
+    // The bridge that turns the kind's puppet events into attacks (the shield hero's blows are
+    // opened by its state machine's clip calls alone).
+    switch (k) {
+        case HeroKind::Sword: puppetGo.AddComponent<SkeletonEvents>(); break;
+        case HeroKind::Bow: puppetGo.AddComponent<SkeletonEventHeroCung>(); break;
+        case HeroKind::Gun: puppetGo.AddComponent<SkeletonEventHeroSung>(); break;
+        case HeroKind::Magic: puppetGo.AddComponent<SkeletonEventPhep>(); break;
+        case HeroKind::Shield: break;
+    }
 
     ql::GameObject& circleGo = Child(root, "HitCircle", {});
     auto& circle = circleGo.AddComponent<ql::CircleCollider2D>();
@@ -187,6 +202,9 @@ void RegisterHeroTemplates() {
     ql::Layers::Define("Ground");
     ql::Layers::Define("Player");
     ql::Layers::Define("Enemy");
+    // State machine data may name the clip-starting state behaviours too.
+    StateAnimationBehavior::Register();
+    StateAnimationScript::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
         ql::PuppetLibrary::Register(HeroKinds::PuppetName(k), [k] { return BuildPuppet(k); }, "Heroes");

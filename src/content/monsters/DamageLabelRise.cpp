@@ -17,6 +17,9 @@ void DamageLabelRise::OnStateEnter(ql::Animator& animator, const ql::AnimatorSta
 
 void DamageLabelRise::OnStateUpdate(ql::Animator& animator, const ql::AnimatorStateInfo& state, int) {
     Apply(animator, state.normalizedTime);
+    // Once the number is gone the label's machine has nothing to do until the next one, which
+    // switches it on again: a crowd of monsters keeps no idle label machines running.
+    if (state.normalizedTime >= 1.f) animator.SetEnabled(false);
 }
 
 void DamageLabelRise::OnStateExit(ql::Animator& animator, const ql::AnimatorStateInfo&, int) { Apply(animator, 1.f); }

@@ -5,7 +5,8 @@
 /// The "TextEffect" state of a monster's damage label: over one pass of the state the label pops
 /// up from where it rests, rises by `rise` world units and fades out in the last part of the pass;
 /// once the pass is over (and when the state is left) it stays invisible until the next number.
-/// It moves the label object and fades the world renderer on it.
+/// It moves the label object and fades the world renderer on it, and switches the label's state
+/// machine off at the end of the pass (the monster switches it on for the next number).
 class DamageLabelRise : public ql::StateMachineBehaviour {
 public:
     explicit DamageLabelRise(float rise = 0.7f) : rise_(rise) {}

@@ -124,7 +124,7 @@ std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     Flip(b);
     b.Bone("body", "root", {0.f, 1.0f});
     Chain(b, "neck", "body", {0.55f, 0.3f}, -45.f, 3, 0.3f);
-    b.Bone("head", "neck3", {0.f, 0.3f}, -45.f).Bone("jaw", "head", {0.05f, -0.05f});
+    b.Bone("head", "neck3", {0.f, 0.3f}, 45.f).Bone("jaw", "head", {0.05f, -0.05f});
     b.Bone("breath", "head", {0.55f, -0.02f});
     Chain(b, "tail", "body", {-0.7f, -0.05f}, 100.f, 3, 0.42f);
     b.Bone("wingB", "body", {-0.05f, 0.4f}).Bone("wingF", "body", {0.1f, 0.38f});

@@ -67,7 +67,9 @@ void DamageLabel(ql::GameObject& root, const MonsterKind& kind) {
     auto& label = go.AddComponent<MonsterLabelRenderer>();
     label.sortingOrder = kBarOrder + 2;
     label.color.a = 0.f;
-    go.AddComponent<ql::Animator>().SetController(MonsterStateMachine::DamageLabel());
+    auto& rise = go.AddComponent<ql::Animator>();
+    rise.SetController(MonsterStateMachine::DamageLabel());
+    rise.SetEnabled(false);  // switched on by the first number
 }
 
 void Weapons(ql::GameObject& skeleton, const MonsterKind& kind, int reachLayer) {
