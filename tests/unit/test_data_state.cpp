@@ -1,6 +1,8 @@
 // Process-wide values, the preference date layouts and date arithmetic.
 #include <gtest/gtest.h>
 
+#include "ScopedTimeZone.h"
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -10,25 +12,6 @@
 #include "data/Stamp.h"
 #include "data/resultStatic.h"
 #include "platform/core/WallClock.h"
-
-namespace {
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-}  // namespace
 
 TEST(Stamps, WriteAndReadExactlyTheTwoLayouts) {
     const DateTime t = DateTime::FromParts(2020, 11, 2, 21, 4, 9, 9'999'999, DateTime::Kind::Local);

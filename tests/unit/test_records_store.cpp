@@ -2,6 +2,8 @@
 // damaged files, shipped copies, the cipher and the holders.
 #include <gtest/gtest.h>
 
+#include "ScopedTimeZone.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -76,22 +78,6 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 void OverrideKeys(const std::string& record, const std::string& text) {
     ql::Settings::Override("recordKey", nlohmann::json(record).dump());

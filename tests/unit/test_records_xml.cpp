@@ -1,6 +1,8 @@
 // Record XML: the exact text the original platform's serializer writes, and its reading rules.
 #include <gtest/gtest.h>
 
+#include "ScopedTimeZone.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -30,23 +32,6 @@ std::string ReadFixture(const std::string& name) {
     return s.str();
 }
 
-// Runs a test body in a given time zone and restores the previous one.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 PlayerDb ExpectedPlayer() {
     PlayerDb p;
