@@ -223,8 +223,7 @@ void BM_MonsterBattle(benchmark::State& state) {
         KeepGoing(b);
     }
     state.counters["monsters"] = static_cast<double>(b.engine->FindObjectsOfType<EnemyControll>().size());
-    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(kFramesPerSecond) * 1e-6,
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(kFramesPerSecond), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_MonsterBattle)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -270,9 +269,9 @@ int main(int argc, char** argv) {
     Interleaved(100, 10, ours100, raw100);
     Interleaved(1000, 5, ours1000, raw1000);
     std::printf("\nMonster battle, milliseconds of work per game second (interleaved with raw Box2D):\n");
-    std::printf("  %5s %12s %12s %8s\n", "N", "simulation", "raw Box2D", "ratio");
+    std::printf("  %5s %12s %14s %12s %8s\n", "N", "simulation", "(us a frame)", "raw Box2D", "ratio");
     for (auto [n, o, r] : {std::tuple{100, ours100, raw100}, {200, ours200, raw200}, {1000, ours1000, raw1000}})
-        std::printf("  %5d %12.2f %12.2f %8.2f\n", n, o, r, o / r);
+        std::printf("  %5d %12.2f %14.1f %12.2f %8.2f\n", n, o, o * 1000.0 / kFramesPerSecond, r, o / r);
     std::printf("  200 monsters: simulation / raw Box2D = %.2f (goal <= 2)\n", ours200 / raw200);
     std::printf("  1000 vs 100 monsters: cost ratio %.2f (goal <= 12)\n", ours1000 / ours100);
     return 0;

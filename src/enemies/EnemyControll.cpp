@@ -281,10 +281,10 @@ void EnemyControll::FixedUpdate() {
             Invoke("ResetAttackCounter", L);
         }
         m_bIsAbleToMove = false;
-        if (body_) body_->SetConstraints(ql::BodyConstraints::FreezeAll);
+        Constrain(ql::BodyConstraints::FreezeAll);
     } else {
         ShakingDisable();
-        if (body_) body_->SetConstraints(ql::BodyConstraints::FreezeRotation);
+        Constrain(ql::BodyConstraints::FreezeRotation);
     }
 
     // Hit reaction.
@@ -514,6 +514,11 @@ ql::GameObject* EnemyControll::hero() {
 mainController* EnemyControll::HeroController() {
     ql::GameObject* h = hero();
     return h ? h->GetComponent<mainController>() : nullptr;
+}
+
+void EnemyControll::Constrain(ql::BodyConstraints c) {
+    // Only on a change: freezing takes the body's place at that moment as the one it holds.
+    if (body_ && body_->constraints() != c) body_->SetConstraints(c);
 }
 
 void EnemyControll::SetAnimBool(const char* name, bool value) {

@@ -12,6 +12,7 @@
 #include "hero/HeroHitReceiver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/physics/Rigidbody2D.h"
 
 class mainController;
 class monster;
@@ -183,6 +184,7 @@ private:
     static bool IsAttackState(std::string_view state);
     bool InAttackState() const;
     void SetAnimBool(const char* name, bool value);
+    void Constrain(ql::BodyConstraints c);
     mainController* HeroController();
     float Now() const;
 

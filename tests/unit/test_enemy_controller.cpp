@@ -215,9 +215,10 @@ TEST_F(EnemyTest, TheStateMachineReactsToHitsFallsAndDeath) {
     Field();
     EnemyControll& e = Monster(8, {8.f, 0.02f});
     e.m_fRateDodge = 0.f;
+    ql::Animator* anim = e.animator();  // outlives the controller, which goes when it dies
     auto runUntil = [&](const char* state, int steps) {
-        for (int i = 0; i < steps && State(e) != state; ++i) Steps(1);
-        return State(e);
+        for (int i = 0; i < steps && anim->GetCurrentAnimatorStateInfo(0).name != state; ++i) Steps(1);
+        return anim->GetCurrentAnimatorStateInfo(0).name;
     };
     for (const char* from : {"idle", "walk", "atk_1"}) {
         SCOPED_TRACE(from);

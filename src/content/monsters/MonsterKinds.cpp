@@ -26,7 +26,7 @@ std::vector<MonsterKind> Build() {
          .body = {0.7f, 1.25f}, .barHeight = 1.6f, .barWidth = 0.8f});
     add({.id = 3, .puppet = "MonsterBrambleArcher", .ranks = {1}, .body = {0.7f, 1.6f}, .barHeight = 2.f});
     add({.id = 4, .puppet = "MonsterBogHound", .ranks = {1, 2}, .weapons = {Reach(1, 1, 0.f, 0.9f), Reach(2, 1, 0.f, 0.9f)},
-         .body = {1.3f, 0.9f}, .barHeight = 1.35f, .strikePoint = {-0.9f, 0.1f}, .walkDust = {0.f}});
+         .body = {1.3f, 0.9f}, .barHeight = 1.35f, .strikePoint = {-0.9f, 0.1f}});
     add({.id = 5, .puppet = "MonsterStoneGrub", .ranks = {1, 2},
          .weapons = {Reach(1, 1, 0.f, 0.9f), Reach(2, 2, 0.f, 0.9f, true)},
          .body = {1.4f, 0.9f}, .barHeight = 1.3f, .barWidth = 1.f, .strikePoint = {-1.f, 0.05f}});
