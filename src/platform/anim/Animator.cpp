@@ -56,6 +56,9 @@ bool Animator::SetController(std::string_view resourcePath) {
 void Animator::ApplyController(std::shared_ptr<const AnimatorController> c) {
     controller_ = std::move(c);
     warned_.clear();
+    puppetLengths_.clear();
+    lengthsPuppet_ = nullptr;
+    paramHits_ = {};
     values_.clear();
     layers_.clear();
     puppetResolved_ = false;
@@ -104,9 +107,22 @@ void Animator::Warn(std::string_view name, const char* what) const {
                  ": " + what + " \"" + std::string(name) + "\"");
 }
 
+int Animator::FindParameterCached(std::string_view name) const {
+    // Behaviours set the same few parameters every frame, mostly by the same string literals:
+    // remember where each name was found, and confirm it by the name itself.
+    ParamHit& hit = paramHits_[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % paramHits_.size()];
+    const auto& params = controller_->parameters;
+    if (hit.data == name.data() && hit.size == name.size() && hit.index >= 0 && static_cast<size_t>(hit.index) < params.size() &&
+        params[static_cast<size_t>(hit.index)].name == name)
+        return hit.index;
+    const int i = controller_->FindParameter(name);
+    if (i >= 0) hit = {name.data(), name.size(), i};
+    return i;
+}
+
 int Animator::Param(std::string_view name, AnimatorParameterType type, bool write) const {
     if (!controller_) return -1;
-    const int i = controller_->FindParameter(name);
+    const int i = FindParameterCached(name);
     if (i < 0) {
         Warn(name, "no parameter named");
         return -1;
@@ -157,10 +173,27 @@ float Animator::ClipLength(const AnimatorStateDef& s) const {
         if (len > 0.f) return len;
     }
     if (Puppet* p = puppet_.get()) {
-        const float d = p->AnimationDuration(s.clipName());
+        const float d = PuppetLength(*p, s);
         if (d > 0.f) return d;
     }
     return 1.f;
+}
+
+float Animator::PuppetLength(const Puppet& p, const AnimatorStateDef& s) const {
+    if (lengthsPuppet_ != &p || lengthsData_ != p.data() || puppetLengths_.size() != controller_->layers.size()) {
+        lengthsPuppet_ = &p;
+        lengthsData_ = p.data();
+        puppetLengths_.resize(controller_->layers.size());
+        for (size_t l = 0; l < puppetLengths_.size(); ++l) puppetLengths_[l].assign(controller_->layers[l].states.size(), -2.f);
+    }
+    for (size_t l = 0; l < controller_->layers.size(); ++l) {
+        const auto& states = controller_->layers[l].states;
+        if (states.empty() || &s < states.data() || &s >= states.data() + states.size()) continue;
+        float& cached = puppetLengths_[l][static_cast<size_t>(&s - states.data())];
+        if (cached < -1.5f) cached = p.AnimationDuration(s.clipName());
+        return cached;
+    }
+    return p.AnimationDuration(s.clipName());
 }
 
 bool Animator::Loops(const AnimatorStateDef& s) const {

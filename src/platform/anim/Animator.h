@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +102,7 @@ private:
     };
 
     int Param(std::string_view name, AnimatorParameterType type, bool write) const;
+    int FindParameterCached(std::string_view name) const;
     void Warn(std::string_view name, const char* what) const;
     void ApplyController(std::shared_ptr<const AnimatorController> c);
     void ResolvePuppet();
@@ -112,6 +115,7 @@ private:
     const AnimatorTransitionDef* FindExit(int li, float from, float to, float& at) const;
     void FireEvents(int li, float from, float to);
     float ClipLength(const AnimatorStateDef& s) const;
+    float PuppetLength(const Puppet& p, const AnimatorStateDef& s) const;
     bool Loops(const AnimatorStateDef& s) const;
     AnimatorStateInfo Info(int li) const;
     void PlayOnPuppet(int li);
@@ -128,6 +132,18 @@ private:
     int advancing_ = 0;
     bool registered_ = false;
     mutable std::unordered_set<std::string> warned_;
+    // Where parameter names were last found, by where the name's characters are.
+    struct ParamHit {
+        const char* data = nullptr;
+        size_t size = 0;
+        int index = -1;
+    };
+    mutable std::array<ParamHit, 8> paramHits_{};
+    // Lengths of the driven puppet's animations per layer and state (negative: not looked up
+    // yet), valid for the puppet and puppet data they were read from.
+    mutable std::vector<std::vector<float>> puppetLengths_;
+    mutable const Puppet* lengthsPuppet_ = nullptr;
+    mutable const void* lengthsData_ = nullptr;
 };
 
 }  // namespace ql

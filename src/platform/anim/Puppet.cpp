@@ -138,6 +138,8 @@ void Puppet::ClearTracks() {
 }
 
 void Puppet::SetToSetupPose() {
+    posePending_ = false;
+    pending_.clear();
     if (!data_) {
         pose_ = {};
         boneWorld_.clear();
@@ -254,20 +256,30 @@ void Puppet::Advance(float dt) {
 }
 
 void Puppet::Pose() {
-    data_->SetupPose(pose_);
+    // Only notes what to apply; EnsurePosed does the work when the pose is read.
+    pending_.clear();
     for (const auto& e : tracks_) {
         if (!e || !e->animation_) continue;
         if (auto& from = e->mixingFrom_; from && from->animation_ && e->mixDuration > 0.f) {
-            from->animation_->Apply(*data_, pose_, from->AnimationTime(), 1.f);
-            e->animation_->Apply(*data_, pose_, e->AnimationTime(), std::min(1.f, e->mixTime / e->mixDuration));
+            pending_.push_back({from->animation_, from->AnimationTime(), 1.f});
+            pending_.push_back({e->animation_, e->AnimationTime(), std::min(1.f, e->mixTime / e->mixDuration)});
         } else {
-            e->animation_->Apply(*data_, pose_, e->AnimationTime(), 1.f);
+            pending_.push_back({e->animation_, e->AnimationTime(), 1.f});
         }
     }
+    posePending_ = true;
+}
+
+void Puppet::EnsurePosed() const {
+    if (!posePending_) return;
+    posePending_ = false;
+    if (!data_) return;
+    data_->SetupPose(pose_);
+    for (const PendingApply& a : pending_) a.animation->Apply(*data_, pose_, a.time, a.alpha);
     ComputeWorld();
 }
 
-void Puppet::ComputeWorld() {
+void Puppet::ComputeWorld() const {
     const size_t n = data_->bones.size();
     boneWorld_.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -281,6 +293,7 @@ void Puppet::ComputeWorld() {
 // ---- pose queries and drawing ---------------------------------------------------------------
 
 Affine Puppet::BoneToSkeleton(std::string_view bone) const {
+    EnsurePosed();
     const int i = data_ ? data_->FindBone(bone) : -1;
     return i >= 0 && static_cast<size_t>(i) < boneWorld_.size() ? boneWorld_[static_cast<size_t>(i)] : Affine{};
 }
@@ -290,6 +303,7 @@ Vec2 Puppet::BoneWorldPosition(std::string_view bone) const {
 }
 
 Rect Puppet::bounds() const {
+    EnsurePosed();
     if (!data_ || boneWorld_.size() != data_->bones.size()) return {};
     bool any = false;
     Vec2 lo{}, hi{};
@@ -314,6 +328,7 @@ Rect Puppet::bounds() const {
 }
 
 void Puppet::Draw(WorldDrawList& list) {
+    EnsurePosed();
     if (!data_ || boneWorld_.size() != data_->bones.size()) return;
     const Affine base = list.view() * transform().LocalToWorld();
     const WorldColorEffect effect = WorldColorEffect::From(color, properties());

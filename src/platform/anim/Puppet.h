@@ -75,7 +75,10 @@ public:
     Affine BoneToSkeleton(std::string_view bone) const;
     /// A bone's origin in world space (mirroring included).
     Vec2 BoneWorldPosition(std::string_view bone) const;
-    const PuppetPose& pose() const { return pose_; }
+    const PuppetPose& pose() const {
+        EnsurePosed();
+        return pose_;
+    }
 
     /// Advances by `dt` game seconds (the animation system calls it every frame).
     void Advance(float dt);
@@ -98,12 +101,23 @@ private:
     void Fire(PuppetTrackEntry& e, const PuppetEvent& ev);
     void Complete(PuppetTrackEntry& e);
     void Pose();
-    void ComputeWorld();
+    void ComputeWorld() const;
+    /// Evaluates the pose noted by the last Advance, if nobody has read it yet.
+    void EnsurePosed() const;
 
     std::shared_ptr<const PuppetData> data_;
     std::vector<std::shared_ptr<PuppetTrackEntry>> tracks_;
-    PuppetPose pose_;
-    std::vector<Affine> boneWorld_;  // bone → skeleton space
+    // The pose is evaluated when first read (drawing, bone queries), from what the tracks showed
+    // at the last Advance: most frames of an off-screen or unwatched puppet never need it.
+    struct PendingApply {
+        const PuppetAnimation* animation;
+        float time;
+        float alpha;
+    };
+    mutable PuppetPose pose_;
+    mutable std::vector<Affine> boneWorld_;  // bone → skeleton space
+    mutable std::vector<PendingApply> pending_;
+    mutable bool posePending_ = false;
     std::vector<Subscription> subscriptions_;
     int nextSubscription_ = 1;
     Ref<GameObject> messageTarget_;

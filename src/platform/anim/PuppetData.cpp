@@ -9,17 +9,17 @@ int PuppetSlot::FindAttachment(std::string_view n) const {
 }
 
 int PuppetData::FindBone(std::string_view n) const {
-    auto it = boneIndex_.find(std::string(n));
+    auto it = boneIndex_.find(n);
     return it == boneIndex_.end() ? -1 : it->second;
 }
 
 int PuppetData::FindSlot(std::string_view n) const {
-    auto it = slotIndex_.find(std::string(n));
+    auto it = slotIndex_.find(n);
     return it == slotIndex_.end() ? -1 : it->second;
 }
 
 const PuppetAnimation* PuppetData::FindAnimation(std::string_view n) const {
-    auto it = animationIndex_.find(std::string(n));
+    auto it = animationIndex_.find(n);
     return it == animationIndex_.end() ? nullptr : &animations[static_cast<size_t>(it->second)];
 }
 

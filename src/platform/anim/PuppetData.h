@@ -56,7 +56,11 @@ public:
     void SetupPose(PuppetPose& pose) const;
 
 private:
-    std::unordered_map<std::string, int> boneIndex_, slotIndex_, animationIndex_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> boneIndex_, slotIndex_, animationIndex_;
 };
 
 }  // namespace ql

@@ -96,6 +96,16 @@ private:
     bool listeners_ = true;
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.f;
+    // The local transforms of the object and its ancestors when the world last found the shape
+    // in place; while they and the body stay the same, the shape needs no checks.
+    struct ChainLink {
+        const Transform* transform;
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+    std::vector<ChainLink> checkedChain_;
+    const Rigidbody2D* checkedBody_ = nullptr;
 };
 
 }  // namespace ql

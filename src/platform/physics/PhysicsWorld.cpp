@@ -36,6 +36,32 @@ Affine BodyFrame(const Transform& t) { return Affine::TRS(t.position(), t.rotati
 
 }  // namespace
 
+// Whether the collider's object, its ancestors and its body are exactly as when NoteChain last
+// ran: then its shape still sits where it was built, and a static shape's body where it was put.
+bool PhysicsWorld::ChainUnchanged(const Collider2D& c) {
+    if (c.checkedBody_ != c.attached_ || c.checkedChain_.empty()) return false;
+    const size_t n = c.checkedChain_.size();
+    size_t i = 0;
+    for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
+        if (i >= n) return false;
+        const Collider2D::ChainLink& l = c.checkedChain_[i];
+        const Vec2 p = t->localPosition(), s = t->localScale();
+        if (l.transform != t || l.scale.x != s.x || l.scale.y != s.y) return false;
+        // A body at the top of its tree places its shapes with it: where it stands and how it
+        // turns leaves them where they are on it (the common case of a walking body).
+        const bool placesShapes = c.attached_ && !c.ownBody_ && !t->parent() && t == &c.attached_->transform();
+        if (!placesShapes && (l.position.x != p.x || l.position.y != p.y || l.rotation != t->localRotation())) return false;
+    }
+    return i == n;
+}
+
+void PhysicsWorld::NoteChain(Collider2D& c) {
+    c.checkedChain_.clear();
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        c.checkedChain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    c.checkedBody_ = c.attached_;
+}
+
 template <class T>
 void PhysicsWorld::EraseAt(std::vector<T*>& list, size_t& index) {
     if (index >= list.size()) return;
@@ -107,6 +133,8 @@ void PhysicsWorld::Queue(Rigidbody2D& rb) {
 void PhysicsWorld::Queue(Collider2D& c) {
     c.world_ = this;
     c.dirty_ = true;
+    c.checkedChain_.clear();
+    c.checkedBody_ = nullptr;
     if (c.queued_) return;
     c.queued_ = true;
     queuedColliders_.push_back(&c);
@@ -275,13 +303,20 @@ void PhysicsWorld::SyncBeforeStep() {
             c.layer_ = layer;
             for (b2Fixture* f : c.fixtures_) f->Refilter();
         }
+        if (!c.dirty_ && ChainUnchanged(c)) continue;
         Affine toBody;
         if (!c.attached_ || &c.attached_->gameObject() == &c.gameObject()) {
             toBody = Affine::Scale(c.transform().lossyScale());
         } else {
             toBody = BodyFrame(c.attached_->transform()).Inverse() * c.transform().LocalToWorld();
         }
-        if (c.dirty_ || !SameAffine(toBody, c.builtToBody_)) Queue(c);
+        if (c.dirty_ || !SameAffine(toBody, c.builtToBody_)) {
+            Queue(c);
+            c.checkedChain_.clear();
+            c.checkedBody_ = nullptr;
+        } else {
+            NoteChain(c);
+        }
         if (c.ownBody_) {
             const Transform& t = c.transform();
             const Vec2 p = t.position();

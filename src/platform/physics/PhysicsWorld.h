@@ -84,6 +84,8 @@ private:
     void DestroyFixtures(Collider2D& c);
     Rigidbody2D* FindOwner(const Collider2D& c) const;
     void SyncBeforeStep();
+    static bool ChainUnchanged(const Collider2D& c);
+    static void NoteChain(Collider2D& c);
     void SyncAfterStep();
     template <class T>
     static void EraseAt(std::vector<T*>& list, size_t& index);

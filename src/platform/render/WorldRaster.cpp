@@ -157,6 +157,20 @@ void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
     int step[4];
     for (int k = 0; k < 4; ++k) step[k] = static_cast<int>(dx[k] * 65536.f);
 
+#if defined(__SSE2__)
+    // The channel planes as value = base + gx·(x − a.x) + gy·(y − a.y) at pixel centres, lanes in
+    // memory order (b, g, r, a).
+    const __m128 gx = _mm_setr_ps(dx[2], dx[1], dx[0], dx[3]);
+    const __m128 gy = _mm_setr_ps(dy[2], dy[1], dy[0], dy[3]);
+    const __m128 base = _mm_setr_ps(a.c[2], a.c[1], a.c[0], a.c[3]);
+    const __m128 k65536 = _mm_set1_ps(65536.f);
+    const __m128i k32768 = _mm_set1_epi32(32768);
+    const __m128i inc = _mm_setr_epi32(step[2], step[1], step[0], step[3]);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128), k257 = _mm_set1_epi16(257);
+    const __m128i opaqueMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool opaque = a.c[3] >= 255.f && b.c[3] >= 255.f && c.c[3] >= 255.f;
+#endif
     // Edges stepped row by row: the long edge a→c, and a→b then b→c.
     const float longSlope = (c.x - a.x) / (c.y - a.y);
     const float topSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
@@ -183,33 +197,48 @@ void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
                     for (int x = xs; x < xe; ++x) row[x] = Blend(row[x], ur, ug, ub, ua);
                 continue;
             }
-            const float fx = static_cast<float>(xs) + 0.5f - a.x, fy = static_cast<float>(y) + 0.5f - a.y;
-            int cur[4];
-            for (int k = 0; k < 4; ++k) cur[k] = static_cast<int>((a.c[k] + dx[k] * fx + dy[k] * fy) * 65536.f) + 32768;
 #if defined(__SSE2__)
-            // Channels in memory order (b, g, r, a), one pixel per step, saturating to 0..255.
-            __m128i acc = _mm_setr_epi32(cur[2], cur[1], cur[0], cur[3]);
-            const __m128i inc = _mm_setr_epi32(step[2], step[1], step[0], step[3]);
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128), k257 = _mm_set1_epi16(257);
-            for (int x = xs; x < xe; ++x, acc = _mm_add_epi32(acc, inc)) {
+            // One pixel per step in 16.16 fixed point, saturating to 0..255.
+            const __m128 at = _mm_add_ps(_mm_add_ps(base, _mm_mul_ps(gx, _mm_set1_ps(static_cast<float>(xs) + 0.5f - a.x))),
+                                         _mm_mul_ps(gy, _mm_set1_ps(static_cast<float>(y) + 0.5f - a.y)));
+            __m128i acc = _mm_add_epi32(_mm_cvttps_epi32(_mm_mul_ps(at, k65536)), k32768);
+            uint32_t* px = row + xs;
+            uint32_t* const end = row + xe;
+            if (opaque) {
+                // Every corner opaque: colours only, nothing to blend.
+                for (; px + 1 < end; px += 2) {
+                    const __m128i acc2 = _mm_add_epi32(acc, inc);
+                    const __m128i c16 = _mm_packs_epi32(_mm_srai_epi32(acc, 16), _mm_srai_epi32(acc2, 16));
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(px), _mm_or_si128(_mm_packus_epi16(c16, zero), opaqueMask));
+                    acc = _mm_add_epi32(acc2, inc);
+                }
+                if (px < end) {
+                    const __m128i c16 = _mm_packs_epi32(_mm_srai_epi32(acc, 16), zero);
+                    *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c16, zero))) | 0xFF000000u;
+                }
+                continue;
+            }
+            for (; px < end; ++px, acc = _mm_add_epi32(acc, inc)) {
                 const __m128i c16 = _mm_packs_epi32(_mm_srai_epi32(acc, 16), zero);
                 const __m128i c8 = _mm_packus_epi16(c16, zero);
                 const uint32_t src = static_cast<uint32_t>(_mm_cvtsi128_si32(c8));
                 const uint32_t al = src >> 24;
                 if (al == 0) continue;
                 if (al == 255) {
-                    row[x] = src;
+                    *px = src;
                     continue;
                 }
                 const __m128i s16 = _mm_unpacklo_epi8(c8, zero);
-                const __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero);
+                const __m128i d16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(*px)), zero);
                 const __m128i a16 = _mm_set1_epi16(static_cast<short>(al));
                 __m128i mix = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16)));
                 mix = _mm_mulhi_epu16(_mm_add_epi16(mix, k128), k257);
-                row[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mix, zero))) | 0xFF000000u;
+                *px = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mix, zero))) | 0xFF000000u;
             }
 #else
+            const float fx = static_cast<float>(xs) + 0.5f - a.x, fy = static_cast<float>(y) + 0.5f - a.y;
+            int cur[4];
+            for (int k = 0; k < 4; ++k) cur[k] = static_cast<int>((a.c[k] + dx[k] * fx + dy[k] * fy) * 65536.f) + 32768;
             for (int x = xs; x < xe; ++x) {
                 const int al = Clamp255(cur[3] >> 16);
                 if (al > 0)
