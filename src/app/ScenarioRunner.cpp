@@ -42,11 +42,11 @@ ql::GameObject* ScenarioRunner::Resolve(ql::Engine& engine, const std::string& p
     return engine.FindIncludingInactive(path);
 }
 
-bool ScenarioRunner::ExpectNumber(const std::string& what, double actual, const std::string& spec, std::string& reason) {
+bool ScenarioRunner::ExpectNumber(const std::string& what, double actual, const std::string& expectation, std::string& reason) {
     std::string op;
     double expected = 0;
-    if (!ScenarioScript::ParseComparison(spec, op, expected)) {
-        reason = what + ": \"" + spec + "\" is not a number";
+    if (!ScenarioScript::ParseComparison(expectation, op, expected)) {
+        reason = what + ": \"" + expectation + "\" is not a number";
         return false;
     }
     if (ScenarioScript::Compare(actual, op, expected)) return true;

@@ -35,7 +35,7 @@ public:
     static ql::GameObject* Resolve(ql::Engine& engine, const std::string& path);
 
 private:
-    bool ExpectNumber(const std::string& what, double actual, const std::string& spec, std::string& reason);
+    bool ExpectNumber(const std::string& what, double actual, const std::string& expectation, std::string& reason);
     ql::Engine& engine_;
     Host host_;
 };

@@ -76,15 +76,15 @@ bool ScenarioScript::Tokenize(const std::string& line, std::vector<std::string>&
     return true;
 }
 
-bool ScenarioScript::ParseComparison(const std::string& spec, std::string& op, double& value) {
+bool ScenarioScript::ParseComparison(const std::string& expectation, std::string& op, double& value) {
     static const char* ops[] = {">=", "<=", "!=", "==", ">", "<", "="};
     op = "==";
-    std::string rest = spec;
+    std::string rest = expectation;
     for (const char* o : ops) {
-        if (spec.rfind(o, 0) == 0) {
+        if (expectation.rfind(o, 0) == 0) {
             op = o;
             if (op == "=") op = "==";
-            rest = spec.substr(std::char_traits<char>::length(o));
+            rest = expectation.substr(std::char_traits<char>::length(o));
             break;
         }
     }

@@ -24,8 +24,8 @@ public:
 
     /// Splits a line into arguments (quotes group, backslash escapes a quote inside quotes).
     static bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error);
-    /// A numeric expectation such as "3", ">=3", "<0.5", "!=0". False when `spec` is not one.
-    static bool ParseComparison(const std::string& spec, std::string& op, double& value);
+    /// A numeric expectation such as "3", ">=3", "<0.5", "!=0". False when `expectation` is not one.
+    static bool ParseComparison(const std::string& expectation, std::string& op, double& value);
     static bool Compare(double actual, const std::string& op, double expected);
 
 private:

@@ -41,7 +41,7 @@ TEST(ScenarioScriptTest, RestOfLineArgumentsAndComparisons) {
     EXPECT_EQ(s.commands()[3].args[1], "  spaced  ");
 
     struct Cmp {
-        const char* spec;
+        const char* expectation;
         double actual;
         bool pass;
     };
@@ -49,8 +49,8 @@ TEST(ScenarioScriptTest, RestOfLineArgumentsAndComparisons) {
                   Cmp{"-1", -1, true}, Cmp{"<=2", 2.5, false}}) {
         std::string op;
         double v;
-        ASSERT_TRUE(ScenarioScript::ParseComparison(c.spec, op, v)) << c.spec;
-        EXPECT_EQ(ScenarioScript::Compare(c.actual, op, v), c.pass) << c.spec << " vs " << c.actual;
+        ASSERT_TRUE(ScenarioScript::ParseComparison(c.expectation, op, v)) << c.expectation;
+        EXPECT_EQ(ScenarioScript::Compare(c.actual, op, v), c.pass) << c.expectation << " vs " << c.actual;
     }
     std::string op;
     double v;

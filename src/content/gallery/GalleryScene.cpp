@@ -27,20 +27,6 @@ constexpr float kCellHeight = 2.9f;
 constexpr float kTitleBand = 0.9f;
 constexpr float kEffectsBand = 2.5f;
 
-ql::Text& Label(ql::GameObject& canvas, const ql::Camera& cam, const std::string& name, Vec2 world, const std::string& text,
-                float size, Color color) {
-    ql::GameObject& o = ql::Engine::Get().CreateObject(name, &canvas);
-    const Vec2 px = cam.WorldToScreen(world);
-    const Vec2 box{300.f, size * 2.8f};
-    o.AddComponent<ql::UIRect>().At({0.f, 0.f}, {px.x - box.x * 0.5f, px.y - box.y * 0.5f}, box);
-    auto& t = o.AddComponent<ql::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.shadow = 2.f;
-    t.wrap = false;
-    return t;
-}
 
 ql::ParticleSystem& Effect(ql::Engine& engine, const char* name, Vec2 at) {
     ql::GameObject& o = engine.CreateObject(name);
@@ -127,7 +113,7 @@ void BuildEffects(ql::Engine& engine, ql::GameObject& canvas, const ql::Camera& 
     snow.colorOverLife = {{0.f, Color::Hex(0xFFFFFF, 0.f)}, {0.2f, Color::Hex(0xE8FBFF)}, {1.f, Color::Hex(0x9FE2FF, 0.f)}};
 
     for (int i = 0; i < 5; ++i)
-        Label(canvas, cam, std::string("EffectLabel") + names[i], at(i) - Vec2{0.f, 1.0f}, names[i], 18.f, Color::Hex(0xD8D2F0));
+        GalleryLabel(canvas, cam, std::string("EffectLabel") + names[i], at(i) - Vec2{0.f, 1.0f}, names[i], 18.f, Color::Hex(0xD8D2F0));
 }
 }  // namespace
 
@@ -158,7 +144,7 @@ void BuildGalleryScene(ql::Engine& engine) {
                   Color::Hex(0x1D1838, 0.9f), Color::Hex(0x141029, 0.9f));
 
     ql::GameObject& canvas = ql::Canvas::Create(engine, "GalleryCanvas");
-    Label(canvas, cam, "Title", {0.f, top - kTitleBand * 0.45f}, "Gallery", 30.f, Color::Hex(0xF6C453)).bold = true;
+    GalleryLabel(canvas, cam, "Title", {0.f, top - kTitleBand * 0.45f}, "Gallery", 30.f, Color::Hex(0xF6C453)).bold = true;
 
     ql::GameObject& directorObject = engine.CreateObject("GalleryDirector");
     auto& director = directorObject.AddComponent<GalleryDirector>();
@@ -181,7 +167,7 @@ void BuildGalleryScene(ql::Engine& engine) {
             const float fit = std::min({1.f, (kCellHeight - 0.7f) / b.h, (kCellWidth - 0.3f) / b.w});
             o.transform().SetLocalScale({fit, fit});
         }
-        ql::Text& label = Label(canvas, cam, "Label" + names[static_cast<size_t>(i)], {x, feet - 0.4f},
+        ql::Text& label = GalleryLabel(canvas, cam, "Label" + names[static_cast<size_t>(i)], {x, feet - 0.4f},
                                 names[static_cast<size_t>(i)], 14.f, Color::Hex(0xFFF4DC));
         director.Add(puppet, &label);
     }
@@ -191,4 +177,19 @@ void BuildGalleryScene(ql::Engine& engine) {
 void RegisterGalleryScene() {
     SamplePuppets::Register();
     ql::SceneRegistry::RegisterScene("Gallery", BuildGalleryScene);
+}
+
+ql::Text& GalleryLabel(ql::GameObject& canvas, const ql::Camera& cam, const std::string& name, ql::Vec2 world,
+                       const std::string& text, float size, ql::Color color) {
+    ql::GameObject& o = ql::Engine::Get().CreateObject(name, &canvas);
+    const ql::Vec2 px = cam.WorldToScreen(world);
+    const ql::Vec2 box{300.f, size * 2.8f};
+    o.AddComponent<ql::UIRect>().At({0.f, 0.f}, {px.x - box.x * 0.5f, px.y - box.y * 0.5f}, box);
+    auto& t = o.AddComponent<ql::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    t.shadow = 2.f;
+    t.wrap = false;
+    return t;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/gallery/GalleryDirector.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/monsters/MonsterKinds.h"
 #include "platform/anim/Puppet.h"
 #include "platform/core/Engine.h"
@@ -21,19 +22,6 @@ constexpr float kTitle = 0.9f;
 /// Bosses are shown smaller so they fit a plate.
 constexpr float kBossScale = 0.75f;
 
-ql::Text& Label(ql::GameObject& canvas, const ql::Camera& cam, ql::Vec2 world, const std::string& text, float size, ql::Color color) {
-    ql::GameObject& o = canvas.engine().CreateObject("Label", &canvas);
-    const ql::Vec2 px = cam.WorldToScreen(world);
-    const ql::Vec2 box{260.f, size * 1.6f};
-    o.AddComponent<ql::UIRect>().At({0.f, 0.f}, {px.x - box.x * 0.5f, px.y - box.y * 0.5f}, box);
-    auto& t = o.AddComponent<ql::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.shadow = 2.f;
-    t.wrap = false;
-    return t;
-}
 }  // namespace
 
 void BuildMonsterGalleryScene(ql::Engine& engine) {
@@ -53,7 +41,7 @@ void BuildMonsterGalleryScene(ql::Engine& engine) {
     auto& plates = back.AddComponent<ql::ShapeRenderer>();
     plates.sortingOrder = -50;
     ql::GameObject& canvas = ql::Canvas::Create(engine, "MonsterGalleryCanvas");
-    Label(canvas, cam, {0.f, top - kTitle * 0.45f}, "Monsters", 30.f, ql::Color::Hex(0xF6C453)).bold = true;
+    GalleryLabel(canvas, cam, "Title", {0.f, top - kTitle * 0.45f}, "Monsters", 30.f, ql::Color::Hex(0xF6C453)).bold = true;
     auto& director = engine.CreateObject("GalleryDirector").AddComponent<GalleryDirector>();
     for (int i = 0; i < count; ++i) {
         const MonsterKind& k = kinds[static_cast<size_t>(i)];
@@ -69,6 +57,6 @@ void BuildMonsterGalleryScene(ql::Engine& engine) {
         auto& puppet = o.AddComponent<ql::Puppet>();
         puppet.defaultMix = 0.06f;
         if (!puppet.SetData(std::string_view(k.puppet))) continue;
-        director.Add(puppet, &Label(canvas, cam, {x, feet - 0.4f}, k.puppet.substr(7), 14.f, ql::Color::Hex(0xFFF4DC)));
+        director.Add(puppet, &GalleryLabel(canvas, cam, "Label", {x, feet - 0.4f}, k.puppet.substr(7), 14.f, ql::Color::Hex(0xFFF4DC)));
     }
 }

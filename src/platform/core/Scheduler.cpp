@@ -170,6 +170,10 @@ void Scheduler::ResumeFrame(double gameTime, double realTime, uint64_t frame) {
     }
     // Timed calls, in the order they fall due. New calls added by a call wait for the next frame.
     const size_t m = calls_.size();
+    if (m == 0) {
+        Compact();
+        return;
+    }
     std::vector<size_t> due;
     for (size_t i = 0; i < m; ++i)
         if (!calls_[i].dead && calls_[i].at <= gameTime + 1e-9) due.push_back(i);

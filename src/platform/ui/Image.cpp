@@ -65,7 +65,8 @@ void Image::Draw(Renderer2D& renderer, Painter& p, const Rect& rect, const Affin
             }
         }
     }
-    if (paint) paint(p, rect, tint * color.WithAlpha(color.a > 0 ? 1.f : 1.f));
+    // Procedural art takes the image's colour (not its alpha) times the state tint.
+    if (paint) paint(p, rect, tint * color.WithAlpha(1.f));
     (void)renderer;
     (void)toCanvas;
 }
