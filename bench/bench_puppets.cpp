@@ -24,14 +24,14 @@ struct Scene {
     std::unique_ptr<ql::Renderer2D> renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
     /// `zoomOut` 1 is the battle camera; larger values show the same crowd smaller (fewer pixels
     /// to fill, the same triangles).
-    explicit Scene(float zoomOut = 1.f) {
+    explicit Scene(float zoomOut = 1.f, int puppets = kPuppets) {
         auto& cam = engine->CreateObject("Main Camera");
         cam.SetTag("MainCamera");
         cam.transform().SetPosition({0.f, 0.f});
         cam.AddComponent<ql::Camera>().orthographicSize = 16.6f / 2.f * 9.f / 16.f * zoomOut;
         const std::shared_ptr<const ql::PuppetData> kinds[3] = {SamplePuppets::Knight(), SamplePuppets::Slime(), SamplePuppets::Bat()};
         const char* clips[3] = {"Run", "Idle", "Fly"};
-        for (int i = 0; i < kPuppets; ++i) {
+        for (int i = 0; i < puppets; ++i) {
             auto& o = engine->CreateObject("Puppet");
             o.transform().SetPosition({-7.4f + static_cast<float>(i % 10) * 1.65f, -4.4f + static_cast<float>(i / 10) * 0.85f});
             if (i % 2) o.transform().SetLocalScale({-1.f, 1.f});
@@ -66,6 +66,13 @@ void BM_PuppetsAnimatedAndDrawnSmall(benchmark::State& state) {
     for (auto _ : state) s.engine->Frame(1.0 / 60.0);
 }
 
+// The frame without puppets: clearing, the empty world and UI passes.
+void BM_EmptyFrame(benchmark::State& state) {
+    Scene s(1.f, 0);
+    s.engine->SetRenderer(s.renderer.get());
+    for (auto _ : state) s.engine->Frame(1.0 / 60.0);
+}
+
 // The parts on their own: posing only, and drawing only.
 void BM_PuppetsAnimateOnly(benchmark::State& state) {
     Scene s;
@@ -80,6 +87,7 @@ void BM_PuppetsDrawOnly(benchmark::State& state) {
 
 BENCHMARK(BM_PuppetsAnimatedAndDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PuppetsAnimatedAndDrawnSmall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PuppetsAnimateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuppetsDrawOnly)->Unit(benchmark::kMillisecond);
 }  // namespace

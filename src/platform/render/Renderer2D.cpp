@@ -127,12 +127,21 @@ int Renderer2D::pixelHeight() const {
 }
 
 void Renderer2D::BeginFrame() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // letterbox bars
+    // Plain fills, not blends: the software renderer blends rectangles pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    float sx = 1.f, sy = 1.f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (std::lround(LogicalWidth * sx) < ow || std::lround(LogicalHeight * sy) < oh) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // letterbox bars
+    }
     auto c = ToSdl(clear_);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_Rect all{0, 0, LogicalWidth, LogicalHeight};
     SDL_RenderFillRect(renderer_, &all);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_->Tick();
 }
 

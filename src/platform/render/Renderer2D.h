@@ -74,6 +74,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path);
 
     SDL_Renderer* sdl() const { return renderer_; }
+    /// The offscreen surface drawn into (nullptr for windows).
+    SDL_Surface* surface() const { return surface_; }
 
 private:
     Renderer2D() = default;

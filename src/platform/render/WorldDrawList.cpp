@@ -40,6 +40,10 @@ void WorldDrawList::Use(TextureId texture) {
 
 void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
     if (mesh.empty()) return;
+    if (raster_ && !mesh.paths.empty()) {
+        AddPaths(mesh, m, effect);
+        return;
+    }
     if (!raster_) Use(0);
     const int base = raster_ ? 0 : static_cast<int>(vertices_.size());
     if (raster_) vertices_.clear();
@@ -76,6 +80,28 @@ void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldC
     indices_.resize(i0 + ni);
     int* idx = indices_.data() + i0;
     for (size_t i = 0; i < ni; ++i) idx[i] = base + mesh.indices[i];
+}
+
+// The mesh's outlines mapped to frame pixels, each filled with its paint's colours changed by
+// the effect (the colour changes are linear, so changing a ramp's ends changes the whole ramp).
+void WorldDrawList::AddPaths(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
+    const Affine toPixels = raster_->canvasToPixels() * m;
+    points_.resize(mesh.pathPoints.size());
+    for (size_t i = 0; i < mesh.pathPoints.size(); ++i) points_[i] = toPixels.Apply(mesh.pathPoints[i]);
+    const bool plainTint = !effect.LiftsOrFills();
+    const std::span<const Vec2> points(points_);
+    const std::span<const int> sizes(mesh.pathSizes);
+    for (const WorldMesh::Path& p : mesh.paths) {
+        PathPaint paint = p.paint.MappedBy(toPixels);
+        paint.from = plainTint ? paint.from * effect.tint : effect.Apply(paint.from);
+        paint.to = plainTint ? paint.to * effect.tint : effect.Apply(paint.to);
+        if (paint.Invisible()) continue;
+        int count = 0;
+        for (int k = 0; k < p.sizeCount; ++k) count += mesh.pathSizes[static_cast<size_t>(p.firstSize + k)];
+        raster_->Fill(points.subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(count)),
+                      sizes.subspan(static_cast<size_t>(p.firstSize), static_cast<size_t>(p.sizeCount)), paint);
+    }
+    triangles_ += mesh.indices.size() / 3;
 }
 
 void WorldDrawList::AddQuad(TextureId texture, const RasterImage& image, const Vec2 (&corners)[4], const Rect& uv, Color color) {

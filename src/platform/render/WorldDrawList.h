@@ -59,6 +59,7 @@ public:
 
 private:
     void Use(TextureId texture);
+    void AddPaths(const WorldMesh& mesh, const Affine& toCanvas, const WorldColorEffect& effect);
 
     Renderer2D& renderer_;
     WorldRaster* raster_ = nullptr;
@@ -66,6 +67,7 @@ private:
     TextureId texture_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Vec2> points_;
     size_t triangles_ = 0;
 };
 

@@ -25,6 +25,20 @@ int WorldMesh::SegmentsFor(float radius) { return std::clamp(static_cast<int>(ra
 void WorldMesh::Clear() {
     vertices.clear();
     indices.clear();
+    paths.clear();
+    pathPoints.clear();
+    pathSizes.clear();
+}
+
+void WorldMesh::BeginPath(const PathPaint& paint) {
+    paths.push_back({static_cast<int>(pathPoints.size()), static_cast<int>(pathSizes.size()), 0, paint});
+}
+
+void WorldMesh::AddOutline(std::span<const Vec2> points) {
+    if (paths.empty() || points.size() < 2) return;
+    pathPoints.insert(pathPoints.end(), points.begin(), points.end());
+    pathSizes.push_back(static_cast<int>(points.size()));
+    ++paths.back().sizeCount;
 }
 
 ql::Rect WorldMesh::Bounds() const {
@@ -47,6 +61,17 @@ void WorldMesh::Append(const WorldMesh& other, const Affine& xf, Color tint) {
     }
     indices.reserve(indices.size() + other.indices.size());
     for (int i : other.indices) indices.push_back(base + i);
+    const int pointBase = static_cast<int>(pathPoints.size()), sizeBase = static_cast<int>(pathSizes.size());
+    for (Path p : other.paths) {
+        p.firstPoint += pointBase;
+        p.firstSize += sizeBase;
+        p.paint = p.paint.MappedBy(xf);
+        p.paint.from = p.paint.from * tint;
+        p.paint.to = p.paint.to * tint;
+        paths.push_back(p);
+    }
+    for (const Vec2& q : other.pathPoints) pathPoints.push_back(xf.Apply(q));
+    pathSizes.insert(pathSizes.end(), other.pathSizes.begin(), other.pathSizes.end());
 }
 
 void WorldMesh::Fan(Vec2 center, Color centerColor, std::span<const Vec2> ring, std::span<const Color> colors, bool soft) {
@@ -92,6 +117,14 @@ void WorldMesh::GradientFan(std::span<const Vec2> ring, Color top, Color bottom,
     std::vector<Color> colors(ring.size());
     for (size_t i = 0; i < ring.size(); ++i) colors[i] = at(ring[i].y);
     Fan(centroid, at(centroid.y), ring, colors, soft);
+    if (hi > lo && !(top == bottom)) {
+        // t = (y − lo) / (hi − lo): bottom at the lowest point, top at the highest.
+        const float k = 1.f / (hi - lo);
+        BeginPath({PathPaint::Kind::Linear, bottom, top, Affine{0.f, 0.f, k, 0.f, -lo * k, 0.f}});
+    } else {
+        BeginPath(PathPaint::Solid(top));
+    }
+    AddOutline(ring);
 }
 
 void WorldMesh::Polygon(std::span<const Vec2> points, Color top, Color bottom, bool soft) {
@@ -115,6 +148,10 @@ void WorldMesh::RadialEllipse(Vec2 center, Vec2 radii, Color inner, Color outer,
     const auto pts = EllipsePoints(center, radii, segments);
     std::vector<Color> colors(pts.size(), outer);
     Fan(center, inner, pts, colors);
+    if (radii.x == 0.f || radii.y == 0.f) return;
+    BeginPath({PathPaint::Kind::Radial, inner, outer,
+               Affine{1.f / radii.x, 0.f, 0.f, 1.f / radii.y, -center.x / radii.x, -center.y / radii.y}});
+    AddOutline(pts);
 }
 
 void WorldMesh::Capsule(Vec2 a, Vec2 b, float radius, Color top, Color bottom, bool soft) {
@@ -164,6 +201,23 @@ void WorldMesh::Outline(std::span<const Vec2> points, float width, Color c, bool
         indices.insert(indices.end(), {k, q, q + 1, k, q + 1, k + 1});
         if (plusFringe) indices.insert(indices.end(), {k, k + 2, q + 2, k, q + 2, q});
         if (minusFringe) indices.insert(indices.end(), {k + 1, q + 1, q + 3, k + 1, q + 3, k + 3});
+    }
+    // As outlines: a closed stroke is a ring (its two sides in opposite directions), an open one
+    // goes out along one side and back along the other.
+    std::vector<Vec2> side(n);
+    BeginPath(PathPaint::Solid(c));
+    if (closed) {
+        for (size_t i = 0; i < n; ++i) side[i] = points[i] + normals[i] * h;
+        AddOutline(side);
+        for (size_t i = 0; i < n; ++i) side[i] = points[n - 1 - i] - normals[n - 1 - i] * h;
+        AddOutline(side);
+    } else {
+        side.resize(2 * n);
+        for (size_t i = 0; i < n; ++i) {
+            side[i] = points[i] + normals[i] * h;
+            side[2 * n - 1 - i] = points[i] - normals[i] * h;
+        }
+        AddOutline(side);
     }
 }
 

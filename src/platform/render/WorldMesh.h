@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Vec2.h"
+#include "platform/render/PathRaster.h"
 
 namespace ql {
 
@@ -24,6 +25,20 @@ public:
     };
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+
+    /// The same drawing as outlines filled with exact edge coverage (CPU drawing, see
+    /// PathRaster): each path fills `sizeCount` closed outlines together, whose point counts
+    /// are `pathSizes[firstSize ..]` and whose points follow one another from
+    /// `pathPoints[firstPoint]`. Every shape below adds both forms.
+    struct Path {
+        int firstPoint = 0;
+        int firstSize = 0;
+        int sizeCount = 0;
+        PathPaint paint;
+    };
+    std::vector<Path> paths;
+    std::vector<Vec2> pathPoints;
+    std::vector<int> pathSizes;
 
     void Clear();
     bool empty() const { return indices.empty(); }
@@ -58,6 +73,9 @@ public:
     static int SegmentsFor(float radius);
 
 private:
+    /// Starts a path; its outlines are added with AddOutline().
+    void BeginPath(const PathPaint& paint);
+    void AddOutline(std::span<const Vec2> points);
     void Fan(Vec2 center, Color centerColor, std::span<const Vec2> ring, std::span<const Color> colors, bool soft = true);
     void GradientFan(std::span<const Vec2> ring, Color top, Color bottom, bool soft = true);
 };

@@ -53,28 +53,52 @@ bool WorldRaster::Begin(Renderer2D& renderer) {
     height_ = static_cast<int>(std::lround(Renderer2D::LogicalHeight * sy));
     scale_ = sx;
     if (width_ <= 0 || height_ <= 0) return false;
-    texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    if (!texture_) return false;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    void* px = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &px, &pitch) != 0 ||
-        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px, pitch) != 0) {
-        if (px) SDL_UnlockTexture(texture_);
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-        return false;
+    SDL_Surface* surface = renderer.surface();
+    if (surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Offscreen: straight into the surface, inside the letterboxed canvas as SDL places it.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        const int ox = std::max(0, (ow - width_) / 2), oy = std::max(0, (oh - height_) / 2);
+        width_ = std::min(width_, surface->w - ox);
+        height_ = std::min(height_, surface->h - oy);
+        if (width_ <= 0 || height_ <= 0) return false;
+        SDL_RenderFlush(r);
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+        renderer_ = &renderer;
+        stride_ = surface->pitch / 4;
+        pixels_ = static_cast<uint32_t*>(surface->pixels) + static_cast<size_t>(oy) * static_cast<size_t>(stride_) + static_cast<size_t>(ox);
+    } else {
+        texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+        if (!texture_) return false;
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &px, &pitch) != 0 ||
+            SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px, pitch) != 0) {
+            if (px) SDL_UnlockTexture(texture_);
+            SDL_DestroyTexture(texture_);
+            texture_ = nullptr;
+            return false;
+        }
+        renderer_ = &renderer;
+        pixels_ = static_cast<uint32_t*>(px);
+        stride_ = pitch / 4;
     }
-    renderer_ = &renderer;
-    pixels_ = static_cast<uint32_t*>(px);
-    stride_ = pitch / 4;
+    canvasToPixels_ = Affine::Scale({scale_, scale_});
+    paths_.SetTarget(pixels_, stride_, width_, height_);
     return true;
 }
 
 void WorldRaster::End() {
-    if (!texture_) return;
-    SDL_UnlockTexture(texture_);
+    if (!pixels_) return;
     pixels_ = nullptr;
+    paths_.SetTarget(nullptr, 0, 0, 0);
+    if (!texture_) {
+        SDL_Surface* surface = renderer_->surface();
+        if (surface && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return;
+    }
+    SDL_UnlockTexture(texture_);
     const SDL_Rect all{0, 0, Renderer2D::LogicalWidth, Renderer2D::LogicalHeight};
     SDL_RenderCopy(renderer_->sdl(), texture_, nullptr, &all);
     SDL_RenderFlush(renderer_->sdl());

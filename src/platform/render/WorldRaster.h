@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/core/Vec2.h"
+#include "platform/render/PathRaster.h"
 #include "platform/render/Renderer2D.h"
 
 struct SDL_Texture;
@@ -18,11 +19,12 @@ struct RasterImage {
     bool silhouette = false;
 };
 
-/// Draws the world's triangles straight into a copy of the frame on the CPU, for software
-/// renderers (headless runs, screenshots): SDL's software triangle filling is slow per triangle,
-/// this one fills spans with interpolated colours and blends them in place. Begin() reads what the
-/// frame shows so far, End() puts the result back with one opaque copy. Coordinates given to it
-/// are logical canvas pixels.
+/// Draws the world on the CPU for software renderers (headless runs, screenshots): SDL's software
+/// triangle filling is slow per triangle; this fills triangles as spans with interpolated colours
+/// and shapes as outlines with exact edge coverage (PathRaster), blending in place. Offscreen
+/// frames are drawn into directly; a software window's frame is read at Begin() and put back with
+/// one opaque copy at End(). Coordinates given to it are logical canvas pixels, except for
+/// Fill(), which takes frame pixels (see canvasToPixels()).
 class WorldRaster {
 public:
     WorldRaster() = default;
@@ -38,6 +40,10 @@ public:
     void Triangles(std::span<const Vertex> vertices, std::span<const int> indices);
     /// A textured quad: corners for uv (0,0), (1,0), (1,1), (0,1) of `uv`, tinted by `tint`.
     void Quad(const Vec2 (&corners)[4], const Rect& uv, Color tint, const RasterImage& image);
+    /// Outlines filled together (see PathRaster), in frame pixels.
+    void Fill(std::span<const Vec2> points, std::span<const int> sizes, const PathPaint& paint) { paths_.Fill(points, sizes, paint); }
+    /// Logical canvas → frame pixels.
+    const Affine& canvasToPixels() const { return canvasToPixels_; }
     /// Puts the picture into the frame.
     void End();
     bool active() const { return pixels_ != nullptr; }
@@ -56,6 +62,8 @@ private:
     int stride_ = 0;  // in pixels
     int width_ = 0, height_ = 0;
     float scale_ = 1.f;  // logical → buffer pixels
+    Affine canvasToPixels_{};
+    PathRaster paths_;
 };
 
 }  // namespace ql

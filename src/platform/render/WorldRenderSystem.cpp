@@ -16,6 +16,9 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+WorldRenderSystem::WorldRenderSystem() : raster_(std::make_unique<WorldRaster>()) {}
+WorldRenderSystem::~WorldRenderSystem() = default;
+
 void WorldRenderSystem::Add(WorldRenderer& r) {
     if (r.registered_) return;
     r.registered_ = true;
@@ -51,7 +54,7 @@ void WorldRenderSystem::Render(Renderer2D& renderer) {
     triangles_ = 0;
     Camera* cam = MainCamera();
     if (renderers_.empty() && !(cam && cam->backgroundColor.a > 0.f)) return;
-    WorldRaster raster;
+    WorldRaster& raster = *raster_;
     const bool cpu = rasterMode_ == RasterMode::Auto && WorldRaster::IsSoftware(renderer) && raster.Begin(renderer);
     WorldDrawList list(renderer, cpu ? &raster : nullptr);
     list.SetView(ViewTransform());

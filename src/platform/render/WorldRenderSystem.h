@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -9,6 +10,7 @@ namespace ql {
 
 class Camera;
 class WorldRenderer;
+class WorldRaster;
 
 /// Draws the world under the main camera (render order 0, before the UI): every enabled world
 /// renderer whose bounds meet the view, in depth order (see WorldRenderer). Without a camera the
@@ -24,6 +26,9 @@ public:
         Never,
     };
     void SetRasterMode(RasterMode m) { rasterMode_ = m; }
+
+    WorldRenderSystem();
+    ~WorldRenderSystem() override;
 
     void Add(WorldRenderer& r);
     void Remove(WorldRenderer& r);
@@ -53,6 +58,7 @@ private:
     size_t drawn_ = 0, triangles_ = 0;
     RasterMode rasterMode_ = RasterMode::Auto;
     TextureCache textures_;
+    std::unique_ptr<WorldRaster> raster_;  // kept for its buffers
 };
 
 }  // namespace ql
