@@ -13,6 +13,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PathRaster.h"
+#include "platform/render/WorldMesh.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/WorldRenderSystem.h"
 
@@ -85,6 +87,37 @@ void BM_PuppetsDrawOnly(benchmark::State& state) {
     for (auto _ : state) s.engine->Render(*s.renderer);
 }
 
+// One puppet-sized part on its own: an ellipse of 12 by 18 pixels with a colour ramp, and the
+// outline ring around it, filled at many places of a frame.
+void BM_PartFill(benchmark::State& state) {
+    std::vector<uint32_t> frame(1280 * 720, 0xFF202020u);
+    ql::PathRaster raster;
+    raster.SetTarget(frame.data(), 1280, 1280, 720);
+    ql::WorldMesh part;
+    // 20 points around, as puppet parts of this size on screen have.
+    part.Ellipse({0.f, 0.f}, {12.f, 18.f}, {0.9f, 0.5f, 0.3f, 1.f}, {0.5f, 0.2f, 0.1f, 1.f}, 20, false);
+    part.Outline(ql::WorldMesh::EllipsePoints({0.f, 0.f}, {12.f, 18.f}, 20), 2.f, {0.1f, 0.05f, 0.05f, 1.f}, true, true);
+    int i = 0;
+    long pixels = 0;
+    for (auto _ : state) {
+        const ql::Affine at = ql::Affine::TRS({40.f + static_cast<float>(i % 30) * 40.f, 40.f + static_cast<float>(i / 30 % 16) * 40.f}, static_cast<float>(i % 90), {1.f, 1.f});
+        ++i;
+        std::vector<ql::Vec2> pts(part.pathPoints.size());
+        for (size_t k = 0; k < pts.size(); ++k) pts[k] = at.Apply(part.pathPoints[k]);
+        for (const auto& p : part.paths) {
+            int count = 0;
+            for (int k = 0; k < p.sizeCount; ++k) count += part.pathSizes[static_cast<size_t>(p.firstSize + k)];
+            raster.Fill(std::span<const ql::Vec2>(pts).subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(count)),
+                        std::span<const int>(part.pathSizes).subspan(static_cast<size_t>(p.firstSize), static_cast<size_t>(p.sizeCount)),
+                        p.paint.MappedBy(at));
+        }
+        pixels += 12 * 18 * 4;
+    }
+    benchmark::DoNotOptimize(frame.data());
+    state.counters["bbox_px_per_s"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_PartFill)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_PuppetsAnimatedAndDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PuppetsAnimatedAndDrawnSmall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);

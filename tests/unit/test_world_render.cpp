@@ -276,6 +276,36 @@ TEST_F(WorldRenderTest, CpuFillingMatchesTheRenderersOwnTriangles) {
     EXPECT_GT(cpu.Variety(), 150u);
 }
 
+TEST_F(WorldRenderTest, HandMadeTrianglesKeepTheirPlaceAmongShapes) {
+    // A mesh of a red rectangle, a green band of hand-made triangles over it and a blue disc
+    // over both: the CPU filling draws the band between the two shapes, as the renderer does.
+    MainCamera({0.f, 0.f}, 4.f);
+    auto& o = engine->CreateObject("Layers");
+    ql::WorldMesh& m = o.AddComponent<ql::ShapeRenderer>().Edit();
+    m.Rect({-3.f, -2.f, 6.f, 4.f}, ql::Colors::Red, ql::Colors::Red);
+    const ql::Color green{0.f, 1.f, 0.f, 1.f};
+    const int base = static_cast<int>(m.vertices.size());
+    for (ql::Vec2 p : {ql::Vec2{-3.f, -0.5f}, ql::Vec2{3.f, -0.5f}, ql::Vec2{3.f, 0.5f}, ql::Vec2{-3.f, 0.5f}})
+        m.vertices.push_back({p, {}, green});
+    m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    m.Ellipse({0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 1.f, 1.f}, {0.f, 0.f, 1.f, 1.f});
+    Frames(1);
+    const ql::Camera& cam = *engine->GetSystem<ql::WorldRenderSystem>().MainCamera();
+    for (auto mode : {ql::WorldRenderSystem::RasterMode::Auto, ql::WorldRenderSystem::RasterMode::Never}) {
+        engine->GetSystem<ql::WorldRenderSystem>().SetRasterMode(mode);
+        Picture pic(*engine, dataDir / "layers.png");
+        ASSERT_TRUE(pic.ok());
+        const SDL_Color red = pic.At(cam.WorldToScreen({-2.f, 1.5f}));
+        const SDL_Color band = pic.At(cam.WorldToScreen({-2.f, 0.f}));
+        const SDL_Color disc = pic.At(cam.WorldToScreen({0.f, 0.f}));
+        EXPECT_GT(red.r, 240);
+        EXPECT_GT(band.g, 240);
+        EXPECT_LT(band.r, 15);
+        EXPECT_GT(disc.b, 240);
+        EXPECT_LT(disc.g, 15);
+    }
+}
+
 TEST_F(WorldRenderTest, GalleryDrawsEveryPuppetAndEffect) {
     RegisterGalleryScene();
     engine->LoadScene("Gallery");

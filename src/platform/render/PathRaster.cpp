@@ -171,11 +171,12 @@ void PathRaster::Line(Vec2 p0, Vec2 p1) {
     if (p1.y <= 0.f || p0.y >= static_cast<float>(h_)) return;
     const float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
     const float maxCell = static_cast<float>(w_);
-    float x = p0.x;
-    if (p0.y < 0.f) x -= p0.y * dxdy;
-    x = std::clamp(x, 0.f, maxCell);
+    const bool marking = marking_;
     const int rowFrom = std::max(0, Floor(p0.y));
     const int rowTo = std::min(h_, CeilI(p1.y));
+    // Where the segment is at the top of the first row drawn; each row's ends are worked out from
+    // the segment's start, so rows do not wait on one another.
+    float x = std::clamp(p0.x + dxdy * (std::max(p0.y, static_cast<float>(rowFrom)) - p0.y), 0.f, maxCell);
     float* row = cells_.data() + static_cast<size_t>(rowFrom) * static_cast<size_t>(cellStride_);
     uint64_t* bits = blocks_.data() + static_cast<size_t>(rowFrom) * static_cast<size_t>(blockWords_);
     int* spanLo = rowLo_.data() + rowFrom;
@@ -184,9 +185,9 @@ void PathRaster::Line(Vec2 p0, Vec2 p1) {
         for (int b = from >> kBlockShift; b <= (to >> kBlockShift); ++b) bits[b >> 6] |= uint64_t{1} << (b & 63);
     };
     for (int y = rowFrom; y < rowTo; ++y, row += cellStride_, bits += blockWords_, ++spanLo, ++spanHi) {
-        const float dy = std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y);
-        float xnext = x + dxdy * dy;
-        xnext = std::clamp(xnext, 0.f, maxCell);  // rounding at the box's sides
+        const float top = std::max(static_cast<float>(y), p0.y), bottom = std::min(static_cast<float>(y + 1), p1.y);
+        const float dy = bottom - top;
+        const float xnext = std::min(maxCell, std::max(0.f, p0.x + dxdy * (bottom - p0.y)));  // rounding at the box's sides
         const float d = dy * dir;
         const float xa = std::min(x, xnext), xb = std::max(x, xnext);
         // Both are at least 0 here: truncation is the floor.
@@ -197,7 +198,7 @@ void PathRaster::Line(Vec2 p0, Vec2 p1) {
             const float xmf = 0.5f * (x + xnext) - static_cast<float>(x0i);
             row[x0i] += d - d * xmf;
             row[x0i + 1] += d * xmf;
-            if (marking_) mark(x0i, x0i + 1);
+            if (marking) mark(x0i, x0i + 1);
             else {
                 *spanLo = std::min(*spanLo, x0i);
                 *spanHi = std::max(*spanHi, x0i + 1);
@@ -219,7 +220,7 @@ void PathRaster::Line(Vec2 p0, Vec2 p1) {
                 row[x1i - 1] += d * (1.f - a2 - am);
             }
             row[x1i] += d * am;
-            if (marking_) mark(x0i, x1i);
+            if (marking) mark(x0i, x1i);
             else {
                 *spanLo = std::min(*spanLo, x0i);
                 *spanHi = std::max(*spanHi, x1i);

@@ -38,17 +38,12 @@ void WorldDrawList::Use(TextureId texture) {
     texture_ = texture;
 }
 
-void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
-    if (mesh.empty()) return;
-    if (raster_ && !mesh.paths.empty()) {
-        AddPaths(mesh, m, effect);
-        return;
-    }
-    if (!raster_) Use(0);
-    const int base = raster_ ? 0 : static_cast<int>(vertices_.size());
-    if (raster_) vertices_.clear();
+// Appends the mesh's corners in canvas pixels with the effect's colours to vertices_. Fringe
+// corners are pushed out by a fixed share of a pixel along their direction.
+void WorldDrawList::TransformVertices(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
+    const size_t base = vertices_.size();
     const size_t n = mesh.vertices.size();
-    vertices_.resize(vertices_.size() + n);
+    vertices_.resize(base + n);
     Vertex* out = vertices_.data() + base;
     const bool plainTint = !effect.LiftsOrFills();
     const Color tint = effect.tint;
@@ -69,6 +64,18 @@ void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldC
                                  : effect.Apply(v.color);
         out[i].uv = {};
     }
+}
+
+void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
+    if (mesh.empty()) return;
+    if (raster_ && !mesh.paths.empty()) {
+        AddPaths(mesh, m, effect);
+        return;
+    }
+    if (!raster_) Use(0);
+    const int base = raster_ ? 0 : static_cast<int>(vertices_.size());
+    if (raster_) vertices_.clear();
+    TransformVertices(mesh, m, effect);
     if (raster_) {
         raster_->Triangles(vertices_, mesh.indices);
         triangles_ += mesh.indices.size() / 3;
@@ -84,6 +91,7 @@ void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldC
 
 // The mesh's outlines mapped to frame pixels, each filled with its paint's colours changed by
 // the effect (the colour changes are linear, so changing a ramp's ends changes the whole ramp).
+// Triangles that no outline stands for are filled as triangles, in their place in the order.
 void WorldDrawList::AddPaths(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
     const Affine toPixels = raster_->canvasToPixels() * m;
     points_.resize(mesh.pathPoints.size());
@@ -91,7 +99,22 @@ void WorldDrawList::AddPaths(const WorldMesh& mesh, const Affine& m, const World
     const bool plainTint = !effect.LiftsOrFills();
     const std::span<const Vec2> points(points_);
     const std::span<const int> sizes(mesh.pathSizes);
+    const std::span<const int> indices(mesh.indices);
+    size_t drawnTo = 0;  // triangles before this index are drawn
+    bool transformed = false;
+    auto trianglesUpTo = [&](size_t end) {
+        if (end <= drawnTo) return;
+        if (!transformed) {
+            vertices_.clear();
+            TransformVertices(mesh, m, effect);
+            transformed = true;
+        }
+        raster_->Triangles(vertices_, indices.subspan(drawnTo, end - drawnTo));
+        drawnTo = end;
+    };
     for (const WorldMesh::Path& p : mesh.paths) {
+        trianglesUpTo(static_cast<size_t>(p.firstIndex));
+        drawnTo = std::max(drawnTo, static_cast<size_t>(p.firstIndex + p.indexCount));
         PathPaint paint = p.paint.MappedBy(toPixels);
         paint.from = plainTint ? paint.from * effect.tint : effect.Apply(paint.from);
         paint.to = plainTint ? paint.to * effect.tint : effect.Apply(paint.to);
@@ -101,6 +124,8 @@ void WorldDrawList::AddPaths(const WorldMesh& mesh, const Affine& m, const World
         raster_->Fill(points.subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(count)),
                       sizes.subspan(static_cast<size_t>(p.firstSize), static_cast<size_t>(p.sizeCount)), paint);
     }
+    trianglesUpTo(indices.size());
+    vertices_.clear();
     triangles_ += mesh.indices.size() / 3;
 }
 

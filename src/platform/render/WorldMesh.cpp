@@ -30,8 +30,9 @@ void WorldMesh::Clear() {
     pathSizes.clear();
 }
 
-void WorldMesh::BeginPath(const PathPaint& paint) {
-    paths.push_back({static_cast<int>(pathPoints.size()), static_cast<int>(pathSizes.size()), 0, paint});
+void WorldMesh::BeginPath(const PathPaint& paint, size_t firstIndex) {
+    paths.push_back({static_cast<int>(pathPoints.size()), static_cast<int>(pathSizes.size()), 0, static_cast<int>(firstIndex),
+                     static_cast<int>(indices.size() - firstIndex), paint});
 }
 
 void WorldMesh::AddOutline(std::span<const Vec2> points) {
@@ -62,9 +63,11 @@ void WorldMesh::Append(const WorldMesh& other, const Affine& xf, Color tint) {
     indices.reserve(indices.size() + other.indices.size());
     for (int i : other.indices) indices.push_back(base + i);
     const int pointBase = static_cast<int>(pathPoints.size()), sizeBase = static_cast<int>(pathSizes.size());
+    const int indexBase = static_cast<int>(indices.size() - other.indices.size());
     for (Path p : other.paths) {
         p.firstPoint += pointBase;
         p.firstSize += sizeBase;
+        p.firstIndex += indexBase;
         p.paint = p.paint.MappedBy(xf);
         p.paint.from = p.paint.from * tint;
         p.paint.to = p.paint.to * tint;
@@ -116,13 +119,14 @@ void WorldMesh::GradientFan(std::span<const Vec2> ring, Color top, Color bottom,
     auto at = [&](float y) { return hi > lo ? Color::Lerp(bottom, top, (y - lo) / (hi - lo)) : top; };
     std::vector<Color> colors(ring.size());
     for (size_t i = 0; i < ring.size(); ++i) colors[i] = at(ring[i].y);
+    const size_t firstIndex = indices.size();
     Fan(centroid, at(centroid.y), ring, colors, soft);
     if (hi > lo && !(top == bottom)) {
         // t = (y − lo) / (hi − lo): bottom at the lowest point, top at the highest.
         const float k = 1.f / (hi - lo);
-        BeginPath({PathPaint::Kind::Linear, bottom, top, Affine{0.f, 0.f, k, 0.f, -lo * k, 0.f}});
+        BeginPath({PathPaint::Kind::Linear, bottom, top, Affine{0.f, 0.f, k, 0.f, -lo * k, 0.f}}, firstIndex);
     } else {
-        BeginPath(PathPaint::Solid(top));
+        BeginPath(PathPaint::Solid(top), firstIndex);
     }
     AddOutline(ring);
 }
@@ -147,10 +151,12 @@ void WorldMesh::Ellipse(Vec2 center, Vec2 radii, Color top, Color bottom, int se
 void WorldMesh::RadialEllipse(Vec2 center, Vec2 radii, Color inner, Color outer, int segments) {
     const auto pts = EllipsePoints(center, radii, segments);
     std::vector<Color> colors(pts.size(), outer);
+    const size_t firstIndex = indices.size();
     Fan(center, inner, pts, colors);
     if (radii.x == 0.f || radii.y == 0.f) return;
     BeginPath({PathPaint::Kind::Radial, inner, outer,
-               Affine{1.f / radii.x, 0.f, 0.f, 1.f / radii.y, -center.x / radii.x, -center.y / radii.y}});
+               Affine{1.f / radii.x, 0.f, 0.f, 1.f / radii.y, -center.x / radii.x, -center.y / radii.y}},
+              firstIndex);
     AddOutline(pts);
 }
 
@@ -161,6 +167,7 @@ void WorldMesh::Capsule(Vec2 a, Vec2 b, float radius, Color top, Color bottom, b
 void WorldMesh::Outline(std::span<const Vec2> points, float width, Color c, bool closed, bool outerFringeOnly) {
     const size_t n = points.size();
     if (n < 2 || width <= 0.f) return;
+    const size_t firstIndex = indices.size();
     const float h = width * 0.5f;
     // Miter normals, limited so sharp corners do not spike.
     std::vector<Vec2> normals(n);
@@ -205,7 +212,7 @@ void WorldMesh::Outline(std::span<const Vec2> points, float width, Color c, bool
     // As outlines: a closed stroke is a ring (its two sides in opposite directions), an open one
     // goes out along one side and back along the other.
     std::vector<Vec2> side(n);
-    BeginPath(PathPaint::Solid(c));
+    BeginPath(PathPaint::Solid(c), firstIndex);
     if (closed) {
         for (size_t i = 0; i < n; ++i) side[i] = points[i] + normals[i] * h;
         AddOutline(side);

@@ -29,11 +29,15 @@ public:
     /// The same drawing as outlines filled with exact edge coverage (CPU drawing, see
     /// PathRaster): each path fills `sizeCount` closed outlines together, whose point counts
     /// are `pathSizes[firstSize ..]` and whose points follow one another from
-    /// `pathPoints[firstPoint]`. Every shape below adds both forms.
+    /// `pathPoints[firstPoint]`. Every shape below adds both forms; a path stands for the
+    /// triangles `indices[firstIndex .. firstIndex + indexCount)`. Triangles added by hand have
+    /// no path and are drawn as triangles.
     struct Path {
         int firstPoint = 0;
         int firstSize = 0;
         int sizeCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
         PathPaint paint;
     };
     std::vector<Path> paths;
@@ -73,8 +77,9 @@ public:
     static int SegmentsFor(float radius);
 
 private:
-    /// Starts a path; its outlines are added with AddOutline().
-    void BeginPath(const PathPaint& paint);
+    /// Starts a path for the triangles added since `firstIndex`; its outlines are added with
+    /// AddOutline().
+    void BeginPath(const PathPaint& paint, size_t firstIndex);
     void AddOutline(std::span<const Vec2> points);
     void Fan(Vec2 center, Color centerColor, std::span<const Vec2> ring, std::span<const Color> colors, bool soft = true);
     void GradientFan(std::span<const Vec2> ring, Color top, Color bottom, bool soft = true);
