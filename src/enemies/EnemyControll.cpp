@@ -223,7 +223,8 @@ void EnemyControll::FixedUpdate() {
         return;
     }
     if (m_fCurrentHP <= 0.f) m_bIsDead = true;
-    state_ = anim_ ? anim_->GetCurrentAnimatorStateInfo(0).name : std::string();
+    if (anim_) state_ = anim_->CurrentStateName(0);
+    else state_.clear();
 
     // Attack choice.
     if (m_nAttackCounter == 0) {
@@ -368,7 +369,7 @@ void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, 
     if (transform().position().y < kBumpHeight) transform().Translate({0.f, countHit > 1 ? kBumpCombo : kBumpFirst});
 
     const float r = ql::Random::Value();
-    const bool immune = m_oSelectedAttack.DamageInfu == 1 && anim_ && IsAttackState(anim_->GetCurrentAnimatorStateInfo(0).name);
+    const bool immune = m_oSelectedAttack.DamageInfu == 1 && anim_ && IsAttackState(anim_->CurrentStateName(0));
     if (immune || r < m_fRateDodge) {
         m_bGotHit = false;
         return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -202,6 +204,83 @@ TEST_F(CoreTest, RepeatingAndCancelledCalls) {
     EXPECT_EQ(Count("T.Ping"), 4);
 }
 
+TEST_F(CoreTest, TimedCallsWorkAgainAfterEarlierOnesAreDone) {
+    auto& go = engine->CreateObject("T");
+    auto& r = go.AddComponent<Recorder>();
+    r.Invoke("Ping", 0.05f);
+    Frames(10);
+    EXPECT_EQ(Count("T.Ping"), 1);
+    EXPECT_FALSE(r.IsInvoking("Ping"));
+    r.Invoke("Ping", 0.05f);
+    EXPECT_TRUE(r.IsInvoking("Ping")) << "a finished call does not hide the owner's next one";
+    r.CancelInvoke("Ping");
+    Frames(10);
+    EXPECT_EQ(Count("T.Ping"), 1);
+    r.Invoke("Ping", 0.05f);
+    Frames(10);
+    EXPECT_EQ(Count("T.Ping"), 2);
+}
+
+TEST_F(CoreTest, AComponentThatCannotRunAtCreationStartsOnceItCan) {
+    enum class Held { Disabled, InactiveObject, InactiveParent };
+    for (Held held : {Held::Disabled, Held::InactiveObject, Held::InactiveParent}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        g_log.clear();
+        auto& parent = engine->CreateObject("P");
+        auto& go = engine->CreateObject("A", &parent);
+        auto& r = go.AddComponent<Recorder>();
+        switch (held) {
+            case Held::Disabled: r.SetEnabled(false); break;
+            case Held::InactiveObject: go.SetActive(false); break;
+            case Held::InactiveParent: parent.SetActive(false); break;
+        }
+        Frames(3);
+        EXPECT_EQ(Count("A.Start"), 0);
+        EXPECT_EQ(Count("A.Update"), 0);
+        switch (held) {
+            case Held::Disabled: r.SetEnabled(true); break;
+            case Held::InactiveObject: go.SetActive(true); break;
+            case Held::InactiveParent: parent.SetActive(true); break;
+        }
+        Frames(1);
+        EXPECT_EQ(Count("A.Start"), 1);
+        EXPECT_EQ(Count("A.Update"), 1);
+        // Held back again and let go: it started already.
+        r.SetEnabled(false);
+        Frames(1);
+        r.SetEnabled(true);
+        Frames(1);
+        EXPECT_EQ(Count("A.Start"), 1);
+        EXPECT_EQ(Count("A.Update"), 2);
+        engine->Destroy(parent);
+        Frames(1);
+    }
+}
+
+TEST_F(CoreTest, TagLookupsKeepTaggingOrderThroughRemovals) {
+    std::vector<ql::GameObject*> tagged;
+    for (int i = 0; i < 60; ++i) {
+        auto& go = engine->CreateObject("E" + std::to_string(i));
+        go.SetTag("Enemy");
+        tagged.push_back(&go);
+    }
+    // Remove every other one, a few per frame, so that the list gets holes and is tidied.
+    std::vector<ql::GameObject*> left;
+    for (int i = 0; i < 60; ++i) {
+        if (i % 2 == 0) engine->Destroy(*tagged[i]);
+        else left.push_back(tagged[i]);
+        if (i % 7 == 6) Frames(1);
+    }
+    Frames(1);
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Enemy"), left);
+    EXPECT_EQ(engine->FindWithTag("Enemy"), left.front());
+    // Retagged objects go to the end of their new tag's order.
+    left.front()->SetTag("Player");
+    left.front()->SetTag("Enemy");
+    EXPECT_EQ(engine->FindWithTag("Enemy"), left[1]);
+    EXPECT_EQ(engine->FindGameObjectsWithTag("Enemy").back(), left.front());
+}
+
 TEST_F(CoreTest, FindByNamePathTagAndComponent) {
     auto& root = engine->CreateObject("Canvas");
     auto& panel = engine->CreateObject("Panel", &root);
@@ -238,6 +317,48 @@ TEST_F(CoreTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(Count("Good.Update"), 2);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("Bad: Update failed: boom"), std::string::npos) << lines[0];
+}
+
+namespace {
+struct Passive : ql::Component {};
+struct FrameOnly : ql::Behaviour {
+    void Update() override {}
+};
+struct TriggerOnly : ql::Behaviour {
+    void OnTriggerStay2D(const ql::Contact2D&) override {}
+};
+struct SolidAndLate : TriggerOnly {
+    void LateUpdate() override {}
+    void OnCollisionEnter2D(const ql::Contact2D&) override {}
+    void OnCollisionExit2D(const ql::Contact2D&) override {}
+};
+}  // namespace
+
+TEST_F(CoreTest, TheEngineKnowsWhichHooksAComponentImplements) {
+    using C = ql::Component;
+    auto& go = engine->CreateObject("H");
+    struct Case {
+        ql::Component* component;
+        uint16_t hooks;
+    };
+    const Case cases[] = {
+        {&go.AddComponent<Passive>(), 0},
+        {&go.AddComponent<FrameOnly>(), C::kUpdateHook},
+        {&go.AddComponent<TriggerOnly>(), C::kTriggerStayHook},
+        {&go.AddComponent<SolidAndLate>(), C::kTriggerStayHook | C::kLateUpdateHook | C::kCollisionEnterHook | C::kCollisionExitHook},
+        {&go.AddComponent<Recorder>(), C::kFrameHooks},
+    };
+    uint16_t all = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(typeid(*c.component).name());
+        // Where the compiler cannot tell, every hook counts as implemented.
+        if (c.component->hooks() != 0xFFFF) EXPECT_EQ(c.component->hooks(), c.hooks);
+        all |= c.component->hooks();
+    }
+    EXPECT_EQ(go.componentHooks(), all);
+    engine->Destroy(*cases[3].component);
+    Frames(1);
+    if (all != 0xFFFF) EXPECT_EQ(go.componentHooks(), C::kFrameHooks | C::kTriggerStayHook);
 }
 
 TEST(RandomTest, RangesAndSeeds) {

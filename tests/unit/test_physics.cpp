@@ -176,6 +176,25 @@ TEST_F(PhysicsTest, LayersTheMatrixSeparatesNeverReport) {
     EXPECT_EQ(resting->Count("CollisionExit"), 1);
 }
 
+TEST_F(PhysicsTest, MovingARestingObjectToASeparatedLayerEndsItsContact) {
+    const int a = ql::Layers::Define("PhysA", 20);
+    const int b = ql::Layers::Define("PhysB", 21);
+    ql::CollisionMatrix::SetCollides(a, b, false);
+    auto& ground = Ground();
+    ground.SetLayer(a);
+    auto& crate = Crate("Crate", {0.f, 0.6f});
+    crate.SetLayer(a);
+    auto& log = crate.AddComponent<ContactLog>();
+    Steps(10);
+    ASSERT_EQ(log.Count("CollisionEnter"), 1);
+    crate.SetLayer(b);
+    Steps(2);
+    EXPECT_EQ(log.Count("CollisionExit"), 1);
+    Steps(30);
+    EXPECT_LT(crate.transform().position().y, -0.5f) << "nothing holds it up any more";
+    EXPECT_EQ(log.Count("CollisionEnter"), 1);
+}
+
 TEST_F(PhysicsTest, RemovingAColliderOrItsObjectEndsContactsWithExit) {
     enum class How { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider };
     for (How how : {How::DisableCollider, How::DeactivateObject, How::DestroyObject, How::DestroyCollider}) {

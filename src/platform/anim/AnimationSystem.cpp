@@ -7,6 +7,42 @@
 #include "platform/anim/Puppet.h"
 
 namespace ql {
+// Each member knows its place in its list, so joining and leaving cost the same however many
+// there are. Leaving leaves a hole (safe while the list is walked), closed after the phase.
+template <class T>
+void AnimationSystem::Join(std::vector<T*>& list, T* item) {
+    if (item->animationSlot_ < list.size() && list[item->animationSlot_] == item) return;
+    item->animationSlot_ = list.size();
+    list.push_back(item);
+}
+
+template <class T>
+void AnimationSystem::Leave(std::vector<T*>& list, T* item) {
+    if (item->animationSlot_ < list.size() && list[item->animationSlot_] == item) list[item->animationSlot_] = nullptr;
+    item->animationSlot_ = SIZE_MAX;
+}
+
+template <class T>
+void AnimationSystem::Compact(std::vector<T*>& list) {
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        T* x = list[i];
+        if (!x) continue;
+        if (out != i) {
+            list[out] = x;
+            x->animationSlot_ = out;
+        }
+        ++out;
+    }
+    list.resize(out);
+}
+
+void AnimationSystem::Add(Animator& a) { Join(animators_, &a); }
+void AnimationSystem::Remove(Animator& a) { Leave(animators_, &a); }
+void AnimationSystem::Add(Puppet& p) { Join(puppets_, &p); }
+void AnimationSystem::Remove(Puppet& p) { Leave(puppets_, &p); }
+void AnimationSystem::Add(ParticleSystem& p) { Join(particles_, &p); }
+void AnimationSystem::Remove(ParticleSystem& p) { Leave(particles_, &p); }
 
 void AnimationSystem::Animate(float dt) {
     // Index loops: components may join (spawned in an event) while the lists are walked.

@@ -15,31 +15,23 @@ class Puppet;
 /// Components join while enabled and active.
 class AnimationSystem : public EngineSystem {
 public:
-    void Add(Animator& a) { Join(animators_, &a); }
-    void Remove(Animator& a) { Leave(animators_, &a); }
-    void Add(Puppet& p) { Join(puppets_, &p); }
-    void Remove(Puppet& p) { Leave(puppets_, &p); }
-    void Add(ParticleSystem& p) { Join(particles_, &p); }
-    void Remove(ParticleSystem& p) { Leave(particles_, &p); }
+    void Add(Animator& a);
+    void Remove(Animator& a);
+    void Add(Puppet& p);
+    void Remove(Puppet& p);
+    void Add(ParticleSystem& p);
+    void Remove(ParticleSystem& p);
 
     void Animate(float dt) override;
 
 private:
+    // Each member knows its place in its list (defined with the system).
     template <class T>
-    static void Join(std::vector<T*>& list, T* item) {
-        for (T* x : list)
-            if (x == item) return;
-        list.push_back(item);
-    }
+    static void Join(std::vector<T*>& list, T* item);
     template <class T>
-    static void Leave(std::vector<T*>& list, T* item) {
-        for (T*& x : list)
-            if (x == item) x = nullptr;  // compacted after the phase; safe while iterating
-    }
+    static void Leave(std::vector<T*>& list, T* item);
     template <class T>
-    static void Compact(std::vector<T*>& list) {
-        std::erase(list, nullptr);
-    }
+    static void Compact(std::vector<T*>& list);
 
     std::vector<Animator*> animators_;
     std::vector<Puppet*> puppets_;

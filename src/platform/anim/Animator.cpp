@@ -221,6 +221,27 @@ AnimatorStateInfo Animator::Info(int li) const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const { return Info(layer); }
 
+const std::string& Animator::CurrentStateName(int layer) const {
+    static const std::string none;
+    if (!controller_ || layer < 0 || layer >= static_cast<int>(layers_.size())) return none;
+    return controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(layers_[static_cast<size_t>(layer)].state)].name;
+}
+
+float Animator::CurrentLength(int li) const {
+    const Layer& L = layers_[static_cast<size_t>(li)];
+    if (L.length < 0.f) L.length = ClipLength(controller_->layers[static_cast<size_t>(li)].states[static_cast<size_t>(L.state)]);
+    return L.length;
+}
+
+void Animator::CheckLengths() {
+    const Puppet* p = puppet_.get();
+    const void* data = p ? p->data() : nullptr;
+    if (p == layerLengthsPuppet_ && data == layerLengthsData_) return;
+    layerLengthsPuppet_ = p;
+    layerLengthsData_ = data;
+    for (Layer& L : layers_) L.length = -1.f;
+}
+
 float Animator::GetClipLength(std::string_view clip) const {
     if (controller_) {
         const int i = controller_->FindClip(clip);
@@ -268,7 +289,8 @@ void Animator::SwitchTo(int li, const AnimatorTransitionDef* t, int destination,
     if (t) Consume(*t);
     const AnimatorStateDef& s = controller_->layers[static_cast<size_t>(li)].states[static_cast<size_t>(destination)];
     L.state = destination;
-    L.time = normalizedTime * ClipLength(s);
+    L.length = ClipLength(s);
+    L.time = normalizedTime * L.length;
     L.pendingEnter = true;
     L.includeStart = true;
     L.puppetEntry.reset();
@@ -281,9 +303,11 @@ void Animator::EnterPending(int li) {
         L.pendingEnter = false;
         L.entered = true;
         PlayOnPuppet(li);
+        auto& behaviours = L.behaviours[static_cast<size_t>(L.state)];
+        if (behaviours.empty()) continue;
         const AnimatorStateInfo info = Info(li);
         const uint64_t serial = switchSerial_;
-        for (auto& b : L.behaviours[static_cast<size_t>(L.state)]) {
+        for (auto& b : behaviours) {
             b->OnStateEnter(*this, info, li);
             if (switchSerial_ != serial) break;
         }
@@ -344,7 +368,7 @@ const AnimatorTransitionDef* Animator::FindExit(int li, float from, float to, fl
     const Layer& L = layers_[static_cast<size_t>(li)];
     const AnimatorLayerDef& def = controller_->layers[static_cast<size_t>(li)];
     const AnimatorStateDef& s = def.states[static_cast<size_t>(L.state)];
-    const float len = ClipLength(s);
+    const float len = CurrentLength(li);
     const bool loop = Loops(s);
     const AnimatorTransitionDef* best = nullptr;
     float bestAt = 0.f;
@@ -379,7 +403,7 @@ void Animator::FireEvents(int li, float from, float to) {
     if (s.clipIndex < 0 || to < from) return;
     const AnimationClipDef& clip = controller_->clips[static_cast<size_t>(s.clipIndex)];
     if (clip.events.empty()) return;
-    const float len = ClipLength(s);
+    const float len = CurrentLength(li);
     const uint64_t serial = switchSerial_;
     auto due = [&](float t) { return (inclusive ? t >= from - kEps : t > from) && t <= to; };
     auto fire = [&](const AnimationEventDef& e) {
@@ -407,6 +431,7 @@ void Animator::Advance(float dt) {
     if (!controller_) return;
     ++advancing_;
     if (!puppetResolved_) ResolvePuppet();
+    CheckLengths();
     for (int li = 0; li < layerCount() && controller_; ++li) AdvanceLayer(li, dt);
     --advancing_;
     if (advancing_ == 0 && pendingSwap_) {
@@ -449,9 +474,11 @@ void Animator::AdvanceLayer(int li, float dt) {
     }
     const AnimatorStateDef& s = controller_->layers[static_cast<size_t>(li)].states[static_cast<size_t>(L.state)];
     if (L.puppetEntry) L.puppetEntry->timeScale = speed_ * s.speed;
+    auto& behaviours = L.behaviours[static_cast<size_t>(L.state)];
+    if (behaviours.empty()) return;
     const AnimatorStateInfo info = Info(li);
     const uint64_t serial = switchSerial_;
-    for (auto& b : L.behaviours[static_cast<size_t>(L.state)]) {
+    for (auto& b : behaviours) {
         b->OnStateUpdate(*this, info, li);
         if (switchSerial_ != serial) break;
     }

@@ -66,6 +66,9 @@ public:
     bool Play(std::string_view state, int layer = -1, float normalizedTime = 0.f);
     /// The current state of a layer; an empty info (stateIndex −1) when there is no machine.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    /// The name of a layer's current state (empty when there is none): what
+    /// GetCurrentAnimatorStateInfo(layer).name says, without making the rest of the info.
+    const std::string& CurrentStateName(int layer = 0) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
 
     /// A clip by name: this machine's clips, else the driven puppet's animations. Length in
@@ -86,6 +89,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class AnimationSystem;
+    size_t animationSlot_ = SIZE_MAX;  // place in the animation system's list
     struct Value {
         float f = 0.f;
         int i = 0;
@@ -99,6 +104,7 @@ private:
         bool includeStart = true;  // events at the entry time still to fire
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
         std::shared_ptr<PuppetTrackEntry> puppetEntry;  // what this layer plays on the driven puppet
+        mutable float length = -1.f;  // clip length of the current state; negative: not looked up yet
     };
 
     int Param(std::string_view name, AnimatorParameterType type, bool write) const;
@@ -115,6 +121,10 @@ private:
     const AnimatorTransitionDef* FindExit(int li, float from, float to, float& at) const;
     void FireEvents(int li, float from, float to);
     float ClipLength(const AnimatorStateDef& s) const;
+    /// ClipLength of the layer's current state, kept until the state or the puppet changes.
+    float CurrentLength(int li) const;
+    /// Forgets the kept lengths when the driven puppet or its data is not the one they came from.
+    void CheckLengths();
     float PuppetLength(const Puppet& p, const AnimatorStateDef& s) const;
     bool Loops(const AnimatorStateDef& s) const;
     AnimatorStateInfo Info(int li) const;
@@ -144,6 +154,8 @@ private:
     mutable std::vector<std::vector<float>> puppetLengths_;
     mutable const Puppet* lengthsPuppet_ = nullptr;
     mutable const void* lengthsData_ = nullptr;
+    const Puppet* layerLengthsPuppet_ = nullptr;
+    const void* layerLengthsData_ = nullptr;
 };
 
 }  // namespace ql

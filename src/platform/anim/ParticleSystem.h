@@ -99,6 +99,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class AnimationSystem;
+    size_t animationSlot_ = SIZE_MAX;  // place in the animation system's list
     struct Particle {
         Vec2 position, velocity;
         float age, life, size, rotation, spin;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,8 @@ public:
     void OnDisable() override;
 
 private:
+    friend class AnimationSystem;
+    size_t animationSlot_ = SIZE_MAX;  // place in the animation system's list
     struct Subscription {
         int id;
         EventHandler onEvent;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Contact2D.h"
@@ -68,10 +69,33 @@ public:
     /// Passive components (renderers, colliders, UI pieces) return false and cost nothing per frame.
     virtual bool WantsFrameHooks() const { return true; }
 
+    /// The per-frame and contact hooks, as bits.
+    enum Hook : uint16_t {
+        kFixedUpdateHook = 1 << 0,
+        kUpdateHook = 1 << 1,
+        kLateUpdateHook = 1 << 2,
+        kTriggerEnterHook = 1 << 3,
+        kTriggerStayHook = 1 << 4,
+        kTriggerExitHook = 1 << 5,
+        kCollisionEnterHook = 1 << 6,
+        kCollisionStayHook = 1 << 7,
+        kCollisionExitHook = 1 << 8,
+        kFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+        kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook,
+        kCollisionHooks = kCollisionEnterHook | kCollisionStayHook | kCollisionExitHook,
+    };
+    /// The hooks this component's class implements (the others do nothing, and the engine does not
+    /// call them). Where the compiler cannot tell, every hook counts as implemented.
+    uint16_t hooks() const { return hooks_; }
+
 private:
     friend class Engine;
     friend class GameObject;
+    /// Finds which hooks the class of this component overrides.
+    uint16_t FindHooks();
+
     GameObject* object_ = nullptr;
+    uint16_t hooks_ = 0xFFFF;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -87,7 +87,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     auto obj = std::make_shared<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
     ++objectCount_;
-    tagIndex_[ref.tag_].push_back(&ref);
+    AddToTag(ref);
     if (parent) {
         ref.parent_ = parent;
         ref.scene_ = parent->scene_;
@@ -151,9 +151,10 @@ void Engine::EndBuild() {
 }
 
 void Engine::Register(Component& c) {
+    c.hooks_ = c.FindHooks();
     c.allIndex_ = allComponents_.size();
     allComponents_.push_back(&c);
-    if (c.WantsFrameHooks()) {
+    if (c.WantsFrameHooks() && (c.hooks_ & Component::kFrameHooks)) {
         c.updateIndex_ = frameComponents_.size();
         frameComponents_.push_back(&c);
     }
@@ -190,6 +191,7 @@ void Engine::ActivationChanged(GameObject& o, bool nowActive) {
                 else Awaken(*c);
             } else if (c->enabled_) {
                 Guarded(*c, "OnEnable", [&] { c->OnEnable(); });
+                QueueStart(*c);
             }
         } else if (c->awoken_) {
             if (c->enabled_) Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
@@ -199,13 +201,48 @@ void Engine::ActivationChanged(GameObject& o, bool nowActive) {
 }
 
 void Engine::ComponentActivationChanged(Component& c, bool nowActive) {
-    if (nowActive) Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-    else Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    if (nowActive) {
+        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+        if (!c.destroyed_ && c.enabled_) QueueStart(c);
+    } else {
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void Engine::QueueStart(Component& c) {
+    if (c.startQueued_ || c.started_ || !c.awoken_) return;
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+}
+
+void Engine::AddToTag(GameObject& o) {
+    TagList& list = tagIndex_[o.tag_];
+    o.tagSlot_ = list.objects.size();
+    list.objects.push_back(&o);
+}
+
+void Engine::RemoveFromTag(GameObject& o, const std::string& tag) {
+    auto it = tagIndex_.find(tag);
+    if (it == tagIndex_.end()) return;
+    TagList& list = it->second;
+    if (o.tagSlot_ >= list.objects.size() || list.objects[o.tagSlot_] != &o) return;
+    // A hole keeps the others in place (FindWithTag answers the first one); holes are closed once
+    // they are many.
+    list.objects[o.tagSlot_] = nullptr;
+    if (++list.holes <= 16 + list.objects.size() / 2) return;
+    size_t w = 0;
+    for (GameObject* g : list.objects) {
+        if (!g) continue;
+        g->tagSlot_ = w;
+        list.objects[w++] = g;
+    }
+    list.objects.resize(w);
+    list.holes = 0;
 }
 
 void Engine::TagChanged(GameObject& o, const std::string& oldTag) {
-    if (auto it = tagIndex_.find(oldTag); it != tagIndex_.end()) std::erase(it->second, &o);
-    if (!o.destroyed_) tagIndex_[o.tag_].push_back(&o);
+    RemoveFromTag(o, oldTag);
+    if (!o.destroyed_) AddToTag(o);
 }
 
 void Engine::Destroy(GameObject& object, float delay) {
@@ -270,15 +307,8 @@ void Engine::DestroyNow(GameObject& o) {
     while (!stack.empty()) {
         GameObject* x = stack.back();
         stack.pop_back();
-        if (auto it = tagIndex_.find(x->tag_); it != tagIndex_.end()) std::erase(it->second, x);
-        for (auto& c : x->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.ForgetOwner(*b);
-            if (c->updateIndex_ != static_cast<size_t>(-1)) frameComponents_[c->updateIndex_] = nullptr;
-            if (c->allIndex_ != static_cast<size_t>(-1)) allComponents_[c->allIndex_] = nullptr;
-            if (c->startQueued_ && !c->started_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
-            std::replace(pendingAwakes_.begin(), pendingAwakes_.end(), c.get(), static_cast<Component*>(nullptr));
-            componentSlotsDirty_ = true;
-        }
+        RemoveFromTag(*x, x->tag_);
+        for (auto& c : x->components_) Unregister(*c);
         --objectCount_;
         for (auto& ch : x->children_) stack.push_back(ch.get());
     }
@@ -308,16 +338,13 @@ void Engine::ProcessRemovals() {
             GameObject* owner = c->object_;
             if (!owner) continue;
             if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.ForgetOwner(*b);
-            if (c->updateIndex_ != static_cast<size_t>(-1)) frameComponents_[c->updateIndex_] = nullptr;
-            if (c->allIndex_ != static_cast<size_t>(-1)) allComponents_[c->allIndex_] = nullptr;
-            if (c->startQueued_ && !c->started_) std::replace(pendingStarts_.begin(), pendingStarts_.end(), c.get(), static_cast<Component*>(nullptr));
-            std::replace(pendingAwakes_.begin(), pendingAwakes_.end(), c.get(), static_cast<Component*>(nullptr));
-            componentSlotsDirty_ = true;
-            std::erase(owner->components_, c);
+            Unregister(*c);
+            owner->DetachComponent(*c);
         }
     }
-    if (componentSlotsDirty_) {
+    // The lists skip empty slots; closing them touches every component, so it waits until the
+    // holes are a good part of a list.
+    if (allHoles_ > 64 + allComponents_.size() / 4) {
         size_t a = 0;
         for (size_t r = 0; r < allComponents_.size(); ++r) {
             Component* c = allComponents_[r];
@@ -326,6 +353,9 @@ void Engine::ProcessRemovals() {
             allComponents_[a++] = c;
         }
         allComponents_.resize(a);
+        allHoles_ = 0;
+    }
+    if (frameHoles_ > 16 + frameComponents_.size() / 4) {
         size_t w = 0;
         for (size_t r = 0; r < frameComponents_.size(); ++r) {
             Component* c = frameComponents_[r];
@@ -334,9 +364,32 @@ void Engine::ProcessRemovals() {
             frameComponents_[w++] = c;
         }
         frameComponents_.resize(w);
-        std::erase(pendingStarts_, nullptr);
-        componentSlotsDirty_ = false;
+        frameHoles_ = 0;
     }
+    if (startHoles_ > 0) {
+        std::erase(pendingStarts_, nullptr);
+        startHoles_ = 0;
+    }
+}
+
+void Engine::Unregister(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.ForgetOwner(*b);
+    if (c.updateIndex_ != static_cast<size_t>(-1)) {
+        frameComponents_[c.updateIndex_] = nullptr;
+        c.updateIndex_ = static_cast<size_t>(-1);
+        ++frameHoles_;
+    }
+    if (c.allIndex_ != static_cast<size_t>(-1)) {
+        allComponents_[c.allIndex_] = nullptr;
+        c.allIndex_ = static_cast<size_t>(-1);
+        ++allHoles_;
+    }
+    if (c.startQueued_ && !c.started_) {
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &c, static_cast<Component*>(nullptr));
+        c.startQueued_ = false;
+        ++startHoles_;
+    }
+    if (!pendingAwakes_.empty()) std::replace(pendingAwakes_.begin(), pendingAwakes_.end(), &c, static_cast<Component*>(nullptr));
 }
 
 GameObject* Engine::FindIn(std::string_view path, bool includeInactive) const {
@@ -375,19 +428,19 @@ GameObject* Engine::Find(std::string_view nameOrPath) const { return FindIn(name
 GameObject* Engine::FindIncludingInactive(std::string_view nameOrPath) const { return FindIn(nameOrPath, true); }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
-    auto it = tagIndex_.find(std::string(tag));
+    auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return nullptr;
-    for (GameObject* g : it->second)
-        if (!g->destroyed_ && g->activeInHierarchy_) return g;
+    for (GameObject* g : it->second.objects)
+        if (g && !g->destroyed_ && g->activeInHierarchy_) return g;
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = tagIndex_.find(std::string(tag));
+    auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end()) return out;
-    for (GameObject* g : it->second)
-        if (!g->destroyed_ && g->activeInHierarchy_) out.push_back(g);
+    for (GameObject* g : it->second.objects)
+        if (g && !g->destroyed_ && g->activeInHierarchy_) out.push_back(g);
     return out;
 }
 
@@ -515,6 +568,7 @@ void Engine::ProcessSceneOps(double realSeconds) {
 // ---- frame ----------------------------------------------------------------------------------
 
 void Engine::RunStarts() {
+    if (pendingStarts_.empty()) return;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         if (!c || c->destroyed_ || c->started_) continue;
@@ -522,7 +576,15 @@ void Engine::RunStarts() {
         c->started_ = true;
         Guarded(*c, "Start", [&] { c->Start(); });
     }
-    std::erase_if(pendingStarts_, [](Component* c) { return !c || c->started_ || c->destroyed_; });
+    // What cannot start now (disabled, or on an inactive object) leaves the queue; enabling or
+    // activating it queues it again.
+    std::erase_if(pendingStarts_, [](Component* c) {
+        if (!c || c->started_ || c->destroyed_) return true;
+        if (c->enabled_ && !c->object_->destroyed_ && c->object_->activeInHierarchy_) return false;
+        c->startQueued_ = false;
+        return true;
+    });
+    startHoles_ = 0;
 }
 
 void Engine::PhysicsStepOnce() {
@@ -530,7 +592,7 @@ void Engine::PhysicsStepOnce() {
     const size_t n = frameComponents_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameComponents_[i];
-        if (Runnable(c)) Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        if (Runnable(c) && (c->hooks_ & Component::kFixedUpdateHook)) Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
     }
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->PhysicsStep(config_.fixedDeltaTime);
     ++stepCount_;
@@ -586,7 +648,7 @@ void Engine::Frame(double realSeconds) {
     const size_t n = frameComponents_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = frameComponents_[i];
-        if (Runnable(c)) Guarded(*c, "Update", [&] { c->Update(); });
+        if (Runnable(c) && (c->hooks_ & Component::kUpdateHook)) Guarded(*c, "Update", [&] { c->Update(); });
     }
 
     // 5. routines, timed calls and delayed removals
@@ -612,7 +674,7 @@ void Engine::Frame(double realSeconds) {
     const size_t m = frameComponents_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = frameComponents_[i];
-        if (Runnable(c)) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (Runnable(c) && (c->hooks_ & Component::kLateUpdateHook)) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 
     // 8. render

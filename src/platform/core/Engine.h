@@ -184,6 +184,11 @@ private:
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void Register(Component& c);
+    /// Takes a component out of the engine's lists (its slots become holes).
+    void Unregister(Component& c);
+    void QueueStart(Component& c);
+    void AddToTag(GameObject& o);
+    void RemoveFromTag(GameObject& o, const std::string& tag);
     void Awaken(Component& c);
     void ActivationChanged(GameObject& o, bool nowActive);
     void ComponentActivationChanged(Component& c, bool nowActive);
@@ -210,7 +215,7 @@ private:
     int buildDepth_ = 0;
     int nextSceneHandle_ = 1;
 
-    std::vector<Component*> allComponents_;  // slots are nulled on removal, compacted at frame end
+    std::vector<Component*> allComponents_;  // slots are nulled on removal, closed once holes are many
     std::vector<Component*> frameComponents_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingAwakes_;
@@ -221,10 +226,18 @@ private:
         double at;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+    struct TagList {
+        std::vector<GameObject*> objects;  // in tagging order; null: a hole
+        size_t holes = 0;
+    };
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> tagIndex_;
     std::vector<SceneOp> sceneOps_;
     size_t objectCount_ = 0;
-    bool componentSlotsDirty_ = false;
+    size_t allHoles_ = 0, frameHoles_ = 0, startHoles_ = 0;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> systemOrder_;

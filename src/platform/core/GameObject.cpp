@@ -122,7 +122,26 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    hookList_.push_back(0);
     engine_.Register(ref);
+    // Register found the hooks; the component is still at the end unless Awake removed some.
+    for (size_t i = components_.size(); i-- > 0;)
+        if (components_[i].get() == &ref) {
+            hookList_[i] = ref.hooks_;
+            break;
+        }
+    componentHooks_ |= ref.hooks_;
+}
+
+void GameObject::DetachComponent(const Component& c) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].get() == &c) {
+            components_.erase(components_.begin() + static_cast<long>(i));
+            hookList_.erase(hookList_.begin() + static_cast<long>(i));
+            break;
+        }
+    componentHooks_ = 0;
+    for (uint16_t h : hookList_) componentHooks_ |= h;
 }
 
 std::shared_ptr<Component> GameObject::SharedComponent(const Component* c) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,6 +111,10 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     std::shared_ptr<Component> SharedComponent(const Component* c) const;
+    /// The hooks any of its components implements (Component::Hook bits), and each component's,
+    /// in the order of components().
+    uint16_t componentHooks() const { return componentHooks_; }
+    const std::vector<uint16_t>& componentHookList() const { return hookList_; }
 
     /// Calls the named operation on every enabled behaviour of this object that has it.
     /// Returns true when at least one had it.
@@ -125,6 +131,8 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> c);
+    /// Drops a component from the list (the engine, when the component is removed).
+    void DetachComponent(const Component& c);
     void UpdateActiveInHierarchy(bool parentActive);
 
     Engine& engine_;
@@ -134,11 +142,14 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    uint16_t componentHooks_ = 0;
+    size_t tagSlot_ = 0;  // place in the engine's list of objects with its tag
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::vector<uint16_t> hookList_;  // Component::hooks() of components_, side by side
 };
 
 }  // namespace ql

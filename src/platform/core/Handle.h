@@ -16,6 +16,7 @@ public:
     Ref() = default;
     Ref(T* p) { Reset(p); }  // NOLINT: implicit on purpose, like a pointer
     void Reset(T* p = nullptr) {
+        raw_ = nullptr;
         if (!p) {
             ptr_.reset();
             return;
@@ -25,8 +26,11 @@ public:
         } else {
             ptr_ = std::static_pointer_cast<T>(p->gameObject().SharedComponent(p));
         }
+        if (!ptr_.expired()) raw_ = p;
     }
-    T* get() const { return ptr_.lock().get(); }
+    // The engine runs on one thread: while the owner's count is above zero the pointer is good,
+    // and reading the count is cheaper than locking.
+    T* get() const { return ptr_.expired() ? nullptr : raw_; }
     bool alive() const {
         T* p = get();
         return p && !p->destroyed();
@@ -37,6 +41,7 @@ public:
 
 private:
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;
 };
 
 }  // namespace ql

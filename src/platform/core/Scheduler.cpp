@@ -58,6 +58,7 @@ RoutineId Scheduler::Start(Behaviour& owner, Routine routine, double nowTime, ui
     auto e = std::make_unique<Entry>(Entry{nextId_++, &owner, h});
     Entry& ref = *e;
     routines_.push_back(std::move(e));
+    ++owners_[&owner];
     Resume(ref);
     return RoutineId{ref.id};
 }
@@ -113,20 +114,24 @@ void Scheduler::Stop(RoutineId id) {
 }
 
 void Scheduler::StopAll(const Behaviour& owner) {
+    if (!owners_.contains(&owner)) return;
     for (auto& e : routines_)
         if (e->owner == &owner) Kill(*e);
 }
 
 void Scheduler::AddCall(Behaviour& owner, std::string name, std::function<void()> fn, double at, float repeat) {
     calls_.push_back(Call{nextId_++, &owner, std::move(name), std::move(fn), at, repeat});
+    ++owners_[&owner];
 }
 
 void Scheduler::CancelCalls(const Behaviour& owner, std::string_view name) {
+    if (!owners_.contains(&owner)) return;
     for (auto& c : calls_)
         if (c.owner == &owner && (name.empty() || c.name == name)) c.dead = true;
 }
 
 bool Scheduler::HasCall(const Behaviour& owner, std::string_view name) const {
+    if (!owners_.contains(&owner)) return false;
     for (auto& c : calls_)
         if (!c.dead && c.owner == &owner && (name.empty() || c.name == name)) return true;
     return false;
@@ -219,8 +224,21 @@ void Scheduler::Compact() {
             e->handle.destroy();
             e->handle = {};
         }
-    std::erase_if(routines_, [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; });
-    std::erase_if(calls_, [](const Call& c) { return c.dead; });
+    std::erase_if(routines_, [this](const std::unique_ptr<Entry>& e) {
+        if (!e->dead || e->running) return false;
+        Disown(e->owner);
+        return true;
+    });
+    std::erase_if(calls_, [this](const Call& c) {
+        if (!c.dead) return false;
+        Disown(c.owner);
+        return true;
+    });
+}
+
+void Scheduler::Disown(const Behaviour* owner) {
+    auto it = owners_.find(owner);
+    if (it != owners_.end() && --it->second == 0) owners_.erase(it);
 }
 
 }  // namespace ql

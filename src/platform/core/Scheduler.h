@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -59,9 +60,12 @@ private:
     void Resume(Entry& e);
     void Kill(Entry& e);
     void Compact();
+    void Disown(const Behaviour* owner);
 
     std::vector<std::unique_ptr<Entry>> routines_;
     std::vector<Call> calls_;
+    // How many routines and calls (live or not yet compacted away) each owner has.
+    std::unordered_map<const Behaviour*, uint32_t> owners_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
 };

@@ -92,8 +92,7 @@ private:
     bool dirty_ = true;
     int layer_ = 0;
     Affine builtToBody_{};
-    size_t listenerCheck_ = static_cast<size_t>(-1);  // component count when listeners_ was found
-    bool listeners_ = true;
+    uint32_t trackedPairs_ = 0;  // contacts the tracker holds with this collider
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.f;
     // The local transforms of the object and its ancestors when the world last found the shape

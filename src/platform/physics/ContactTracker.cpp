@@ -32,31 +32,20 @@ void Measure(b2Contact& c, Vec2& point, Vec2& normal, Vec2& relVel) {
 }
 }  // namespace
 
-template <class Cache>
-bool ContactTracker::Listens(const GameObject& o, Cache& cache) {
-    const auto& comps = o.components();
-    if (comps.size() != cache.listenerCheck_) {
-        cache.listenerCheck_ = comps.size();
-        cache.listeners_ = false;
-        for (const auto& c : comps)
-            if (!dynamic_cast<const Collider2D*>(c.get()) && !dynamic_cast<const Rigidbody2D*>(c.get())) {
-                cache.listeners_ = true;
-                break;
-            }
-    }
-    return cache.listeners_;
+uint16_t ContactTracker::HooksOf(bool trigger) {
+    return trigger ? Component::kTriggerHooks : Component::kCollisionHooks;
 }
 
-bool ContactTracker::SideListens(Collider2D& c) {
-    if (Listens(c.gameObject(), c)) return true;
+bool ContactTracker::SideListens(Collider2D& c, uint16_t hooks) {
+    if (c.gameObject().componentHooks() & hooks) return true;
     Rigidbody2D* rb = c.attachedRigidbody();
-    return rb && &rb->gameObject() != &c.gameObject() && Listens(rb->gameObject(), *rb);
+    return rb && &rb->gameObject() != &c.gameObject() && (rb->gameObject().componentHooks() & hooks);
 }
 
 void ContactTracker::NoteBegin(b2Contact& contact) {
     Collider2D* a = FromFixture(contact.GetFixtureA());
     Collider2D* b = FromFixture(contact.GetFixtureB());
-    if (!a || !b || IsSensor(contact) || !(SideListens(*a) || SideListens(*b))) return;
+    if (!a || !b || IsSensor(contact) || !(SideListens(*a, Component::kCollisionHooks) || SideListens(*b, Component::kCollisionHooks))) return;
     Vec2 point, normal, rel;
     Measure(contact, point, normal, rel);
     const uint64_t key = Key(a->id_, b->id_);
@@ -82,11 +71,13 @@ void ContactTracker::Update(b2World& world) {
             p.trigger = IsSensor(*c);
             p.seen = stamp_;
             // Where and how hard only matter to someone who hears it.
-            if (!p.trigger && (SideListens(*ca) || SideListens(*cb))) {
+            if (!p.trigger && (SideListens(*ca, Component::kCollisionHooks) || SideListens(*cb, Component::kCollisionHooks))) {
                 Measure(*c, p.point, p.normal, p.relativeVelocity);
                 if (auto v = beginVelocity_.find(key); v != beginVelocity_.end())
                     p.relativeVelocity = ca->id_ < cb->id_ ? v->second : -v->second;
             }
+            ++ca->trackedPairs_;
+            ++cb->trackedPairs_;
             pairs_.push_back(p);
             events_.push_back({Kind::Enter, p});
             continue;
@@ -95,14 +86,15 @@ void ContactTracker::Update(b2World& world) {
         if (p.seen == stamp_) continue;  // another child contact of the same pair (polyline edges)
         p.seen = stamp_;
         p.trigger = IsSensor(*c);
-        if (!p.trigger && (SideListens(*ca) || SideListens(*cb))) {
+        if (!p.trigger && (SideListens(*ca, Component::kCollisionHooks) || SideListens(*cb, Component::kCollisionHooks))) {
             Measure(*c, p.point, p.normal, p.relativeVelocity);
             if (ca != p.a) {  // Box2D may order a rebuilt pair the other way round
                 p.normal = -p.normal;
                 p.relativeVelocity = -p.relativeVelocity;
             }
         }
-        events_.push_back({Kind::Stay, p});
+        // Nobody on either side hears it: no report to queue.
+        if (SideListens(*ca, HooksOf(p.trigger)) || SideListens(*cb, HooksOf(p.trigger))) events_.push_back({Kind::Stay, p});
     }
     beginVelocity_.clear();
     for (size_t i = 0; i < pairs_.size();) {
@@ -117,6 +109,8 @@ void ContactTracker::Update(b2World& world) {
 
 void ContactTracker::Erase(size_t i) {
     index_.erase(pairs_[i].key);
+    --pairs_[i].a->trackedPairs_;
+    --pairs_[i].b->trackedPairs_;
     if (i + 1 != pairs_.size()) {
         pairs_[i] = pairs_.back();
         index_[pairs_[i].key] = i;
@@ -135,6 +129,7 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::RemoveCollider(const Collider2D& collider, bool report, Rigidbody2D* formerBody) {
+    if (collider.trackedPairs_ == 0) return;
     std::vector<Event> exits;
     for (size_t i = 0; i < pairs_.size();) {
         if (pairs_[i].a == &collider || pairs_[i].b == &collider) {
@@ -157,6 +152,7 @@ bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
 }
 
 void ContactTracker::Clear() {
+    for (Pair& p : pairs_) p.a->trackedPairs_ = p.b->trackedPairs_ = 0;
     pairs_.clear();
     index_.clear();
     events_.clear();
@@ -172,25 +168,40 @@ void ContactTracker::Send(const Event& e) {
 }
 
 void ContactTracker::SendSide(Kind kind, bool trigger, Collider2D& self, Collider2D& other, const Contact2D& info) {
+    const uint16_t hook = HookOf(kind, trigger);
     GameObject& own = self.gameObject();
-    if (Listens(own, self)) SendTo(own, kind, trigger, info);
+    if (own.componentHooks() & hook) SendTo(own, kind, trigger, info);
     Rigidbody2D* rb = &self == removing_ ? removingBody_ : self.attachedRigidbody();
-    if (rb && &rb->gameObject() != &own && Listens(rb->gameObject(), *rb))
+    if (rb && &rb->gameObject() != &own && (rb->gameObject().componentHooks() & hook))
         SendTo(rb->gameObject(), kind, trigger, info);
+}
+
+uint16_t ContactTracker::HookOf(Kind kind, bool trigger) {
+    switch (kind) {
+        case Kind::Enter: return trigger ? Component::kTriggerEnterHook : Component::kCollisionEnterHook;
+        case Kind::Stay: return trigger ? Component::kTriggerStayHook : Component::kCollisionStayHook;
+        case Kind::Exit: break;
+    }
+    return trigger ? Component::kTriggerExitHook : Component::kCollisionExitHook;
 }
 
 void ContactTracker::SendTo(GameObject& object, Kind kind, bool trigger, const Contact2D& info) {
     if (object.destroyed()) return;
-    // Copy: a report may add or remove components.
+    const uint16_t hook = HookOf(kind, trigger);
+    // Copy the ones that hear it: a report may add or remove components.
     Component* small[16];
     std::vector<Component*> large;
     Component** comps = small;
-    const size_t n = object.components().size();
-    if (n > 16) {
-        large.resize(n);
+    const auto& all = object.components();
+    const auto& hooks = object.componentHookList();
+    const size_t total = all.size();
+    if (total > 16) {
+        large.resize(total);
         comps = large.data();
     }
-    for (size_t i = 0; i < n; ++i) comps[i] = object.components()[i].get();
+    size_t n = 0;
+    for (size_t i = 0; i < total; ++i)
+        if (hooks[i] & hook) comps[n++] = all[i].get();
     for (size_t i = 0; i < n; ++i) {
         Component* c = comps[i];
         if (c->destroyed() || !c->started() || object.destroyed()) continue;

@@ -59,11 +59,12 @@ private:
     // While a removed collider's exits go out: that collider and the body it belonged to.
     static inline const Collider2D* removing_ = nullptr;
     static inline Rigidbody2D* removingBody_ = nullptr;
-    /// Whether anything on the collider's side (its object, its body's object) besides physics
-    /// components could hear a report. Cached by component count.
-    static bool SideListens(Collider2D& c);
-    template <class Cache>
-    static bool Listens(const GameObject& o, Cache& cache);
+    /// Whether a component on the collider's side (its object, its body's object) implements one
+    /// of `hooks` (Component::Hook bits).
+    static bool SideListens(Collider2D& c, uint16_t hooks);
+    /// The hooks that hear trigger or solid contacts; the hook of one report.
+    static uint16_t HooksOf(bool trigger);
+    static uint16_t HookOf(Kind kind, bool trigger);
     void Send(const Event& e);
     static void SendSide(Kind kind, bool trigger, Collider2D& self, Collider2D& other, const Contact2D& info);
     static void SendTo(GameObject& object, Kind kind, bool trigger, const Contact2D& info);

@@ -19,6 +19,10 @@ constexpr float kRadToDeg = 180.f / 3.14159265358979f;
 constexpr float kMoveEpsilon = 1e-5f;
 
 Collider2D* FromFixture(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// Each fixture carries its collider's layer in its filter's group (-1 out of range), so the
+// contact filter decides without reaching for the collider. Box2D's own group rule is not used.
+int16_t LayerGroup(int layer) { return layer >= 0 && layer < 32 ? static_cast<int16_t>(layer) : int16_t{-1}; }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
 bool Moved(Vec2 a, Vec2 b, float ra, float rb) {
@@ -74,10 +78,8 @@ void PhysicsWorld::EraseAt(std::vector<T*>& list, size_t& index) {
 struct PhysicsWorld::Hooks : b2ContactFilter, b2ContactListener {
     ContactTracker* tracker = nullptr;
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        const Collider2D* a = FromFixture(fa);
-        const Collider2D* b = FromFixture(fb);
-        if (!a || !b) return false;
-        return CollisionMatrix::Collides(a->layer_, b->layer_);
+        if (!fa->GetUserData().pointer || !fb->GetUserData().pointer) return false;
+        return CollisionMatrix::Collides(fa->GetFilterData().groupIndex, fb->GetFilterData().groupIndex);
     }
     void BeginContact(b2Contact* contact) override { tracker->NoteBegin(*contact); }
 };
@@ -257,6 +259,7 @@ void PhysicsWorld::BuildCollider(Collider2D& c) {
     def.isSensor = c.trigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.layer_ = c.gameObject().layer();
+    def.filter.groupIndex = LayerGroup(c.layer_);
     c.CreateFixtures(*body, def, toBody, c.fixtures_);
     // A sleeping body would not notice what its new or re-enabled shape touches.
     if (c.attached_ && body->GetType() != b2_staticBody) body->SetAwake(true);
@@ -301,7 +304,11 @@ void PhysicsWorld::SyncBeforeStep() {
         const int layer = c.gameObject().layer();
         if (layer != c.layer_ || refilterAll) {
             c.layer_ = layer;
-            for (b2Fixture* f : c.fixtures_) f->Refilter();
+            for (b2Fixture* f : c.fixtures_) {
+                b2Filter filter = f->GetFilterData();
+                filter.groupIndex = LayerGroup(layer);
+                f->SetFilterData(filter);  // re-filters its contacts
+            }
         }
         if (!c.dirty_ && ChainUnchanged(c)) continue;
         Affine toBody;

@@ -124,8 +124,6 @@ private:
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.f;
     std::vector<Collider2D*> colliders_;
-    size_t listenerCheck_ = static_cast<size_t>(-1);
-    bool listeners_ = true;
 };
 
 }  // namespace ql

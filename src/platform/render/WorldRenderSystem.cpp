@@ -23,13 +23,19 @@ void WorldRenderSystem::Add(WorldRenderer& r) {
     if (r.registered_) return;
     r.registered_ = true;
     r.drawSerial_ = ++serial_;
+    r.slot_ = renderers_.size();
     renderers_.push_back(&r);
 }
 
 void WorldRenderSystem::Remove(WorldRenderer& r) {
     if (!r.registered_) return;
     r.registered_ = false;
-    std::erase(renderers_, &r);
+    // The list's order does not matter (drawing sorts by depth and serial): the last one fills
+    // the gap.
+    WorldRenderer* last = renderers_.back();
+    renderers_[r.slot_] = last;
+    last->slot_ = r.slot_;
+    renderers_.pop_back();
 }
 
 void WorldRenderSystem::AddCamera(Camera& c) {

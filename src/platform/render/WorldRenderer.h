@@ -45,6 +45,7 @@ public:
 private:
     friend class WorldRenderSystem;
     uint64_t drawSerial_ = 0;
+    size_t slot_ = 0;  // place in the render system's list while registered
     bool registered_ = false;
     WorldPropertyBlock properties_;
 };
