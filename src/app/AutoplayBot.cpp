@@ -200,7 +200,11 @@ void AutoplayBot::WatchStuck(float heroX, float axis, bool chasing) {
     const bool pushing = axis != 0.f && std::fabs(heroX - lastX_) < kStuckDistance;
     stuckFrames_ = pushing ? stuckFrames_ + 1 : 0;
     lastX_ = heroX;
-    if (stuckFrames_ >= kStuckFrames && chasing) {
+    if (stuckFrames_ >= kStuckFrames && lureFrames_ > 0) {
+        // Backed into the other wall while luring: the monster has had room to follow; go for it.
+        lureFrames_ = 0;
+        stuckFrames_ = 0;
+    } else if (stuckFrames_ >= kStuckFrames && chasing) {
         // Held by a wall short of the monster: step back so it follows.
         lureFrames_ = kLureFrames;
         stuckFrames_ = 0;

@@ -19,8 +19,8 @@ class mainController;
 /// hurt steps back from a monster that comes too close, and any hero backs off from an attacker when its health runs low while
 /// other monsters are far; a ranged hero whose strikes leave its monster unhurt for a while
 /// fights at arm's length from then on. A hero held by the camera's wall short of its monster walks back a
-/// little so the monster follows it into the open; one that is held with no monster about
-/// jumps. Skills are fired when their buttons are ready and a monster is in reach.
+/// little so the monster follows it into the open, and goes for it again as soon as the other wall
+/// holds it; one that is held with no monster about jumps. Skills are fired when their buttons are ready and a monster is in reach.
 class AutoplayBot {
 public:
     /// Input source id of the bot's presses (the HUD, keyboard and scripts have their own).

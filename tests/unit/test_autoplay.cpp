@@ -16,7 +16,10 @@
 #include "data/PlayerDb.h"
 #include "data/PrefKeys.h"
 #include "data/resultStatic.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/files/PreferenceStore.h"
 #include "test_hero_fixture.h"
 
@@ -231,4 +234,34 @@ TEST_F(AutoplayArena, TheBotWalksToAMonsterBehindTheHeroTurnsAndStrikesIt) {
     Frames(1);
     bot.Think();
     EXPECT_FLOAT_EQ(bot.axis(), 1.f);
+}
+
+TEST_F(AutoplayArena, ABotBackedIntoTheFarWallWhileLuringGoesBackForItsMonster) {
+    // Walls on both sides of the hero, the monster beyond the left one: the bot chases, is held,
+    // walks away to lure it, and when the right wall holds it too it turns back instead of
+    // pushing into that wall for good.
+    Field();
+    mainController& hero = Hero(1);
+    const int wallLayer = ql::Layers::Define("TestWall");
+    for (int l = 0; l < ql::Layers::Count; ++l) ql::CollisionMatrix::SetCollides(wallLayer, l, l == hero.gameObject().layer());
+    for (float x : {-2.f, 2.f}) {
+        ql::GameObject& wall = engine->CreateObject("Wall");
+        wall.SetLayer(wallLayer);
+        wall.transform().SetPosition({x, 2.f});
+        wall.AddComponent<ql::BoxCollider2D>().SetSize({0.4f, 8.f});
+    }
+    TestHitReceiver& monster = Dummy({-6.f, 0.f});
+    monster.gameObject().SetTag("Enemy");
+    AutoplayBot bot(*engine, 1);
+    int leftAfterRightWall = 0;
+    bool heldRight = false;
+    for (int i = 0; i < 900; ++i) {
+        bot.Think();
+        engine->Frame(1.0 / 60.0);
+        if (hero.transform().position().x > 1.3f && bot.axis() > 0.f) heldRight = true;
+        if (heldRight && bot.axis() < 0.f) ++leftAfterRightWall;
+    }
+    EXPECT_TRUE(heldRight);
+    EXPECT_GT(leftAfterRightWall, 0) << "hero at x " << hero.transform().position().x;
+    ql::CollisionMatrix::SetCollides(wallLayer, hero.gameObject().layer(), false);
 }
