@@ -251,7 +251,12 @@ void PathRaster::Sweep(const PathPaint& paint) {
     const __m128i byteMask = _mm_set1_epi32(0xFF), opaqueBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128 dpx = _mm_set1_ps(rp.dpx), dpy = _mm_set1_ps(rp.dpy);
     // Four pixels from `px` at coverage `cov`, `lanes` of them inside the frame.
+    const __m128i solid4 = _mm_set1_epi32(static_cast<int>(solidPixel));
     auto blend4 = [&](uint32_t* px, int i, __m128 cov, int lanes) {
+        if (solid && opaque && lanes == 4 && _mm_movemask_ps(_mm_cmpge_ps(cov, nearlyOne)) == 15) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(px), solid4);
+            return;
+        }
         __m128 r = fr, g = fg, b = fb, a = fa;
         if (!solid) {
             const __m128 fi = _mm_add_ps(_mm_set1_ps(static_cast<float>(i)), lane);
