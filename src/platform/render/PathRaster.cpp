@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/render/PixelBlend.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -12,16 +14,6 @@ namespace ql {
 namespace {
 constexpr int kBlockShift = 5;  // 32 cells a block
 constexpr float kInvisible = 0.5f / 255.f;
-
-inline uint32_t Blend(uint32_t dst, int r, int g, int b, int a) {
-    if (a >= 255) return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
-    const int ia = 255 - a;
-    const int dr = static_cast<int>((dst >> 16) & 0xFF), dg = static_cast<int>((dst >> 8) & 0xFF), db = static_cast<int>(dst & 0xFF);
-    // (x + 128) * 257 >> 16 divides by 255 with rounding.
-    auto mix = [&](int s, int d) { return ((s * a + d * ia + 128) * 257) >> 16; };
-    return 0xFF000000u | (static_cast<uint32_t>(mix(r, dr)) << 16) | (static_cast<uint32_t>(mix(g, dg)) << 8) |
-           static_cast<uint32_t>(mix(b, db));
-}
 
 inline int Floor(float v) {
     const int i = static_cast<int>(v);
@@ -374,7 +366,7 @@ void PathRaster::Sweep(const PathPaint& paint) {
                 const int g = static_cast<int>(rp.from[1] + rp.delta[1] * t + 0.5f);
                 const int b = static_cast<int>(rp.from[2] + rp.delta[2] * t + 0.5f);
                 const int a = static_cast<int>((rp.from[3] + rp.delta[3] * t) * cov + 0.5f);
-                if (a > 0) out[i] = Blend(out[i], r, g, b, a);
+                if (a > 0) out[i] = BlendPixel(out[i], r, g, b, a);
             }
 #endif
         }

@@ -11,18 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/PixelBlend.h"
+
 namespace ql {
 namespace {
-inline uint32_t Blend(uint32_t dst, int r, int g, int b, int a) {
-    if (a >= 255) return 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(b);
-    const int ia = 255 - a;
-    const int dr = static_cast<int>((dst >> 16) & 0xFF), dg = static_cast<int>((dst >> 8) & 0xFF), db = static_cast<int>(dst & 0xFF);
-    // (x + 128) * 257 >> 16 divides by 255 with rounding.
-    auto mix = [&](int s, int d) { return ((s * a + d * ia + 128) * 257) >> 16; };
-    return 0xFF000000u | (static_cast<uint32_t>(mix(r, dr)) << 16) | (static_cast<uint32_t>(mix(g, dg)) << 8) |
-           static_cast<uint32_t>(mix(b, db));
-}
-
 inline int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 // ceil() for the float-to-pixel conversions, far cheaper than the library call.
@@ -218,7 +210,7 @@ void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
             if (uniform) {
                 if (ua >= 255) std::fill(row + xs, row + xe, solid);
                 else
-                    for (int x = xs; x < xe; ++x) row[x] = Blend(row[x], ur, ug, ub, ua);
+                    for (int x = xs; x < xe; ++x) row[x] = BlendPixel(row[x], ur, ug, ub, ua);
                 continue;
             }
 #if defined(__SSE2__)
@@ -266,7 +258,7 @@ void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
             for (int x = xs; x < xe; ++x) {
                 const int al = Clamp255(cur[3] >> 16);
                 if (al > 0)
-                    row[x] = Blend(row[x], Clamp255(cur[0] >> 16), Clamp255(cur[1] >> 16), Clamp255(cur[2] >> 16), al);
+                    row[x] = BlendPixel(row[x], Clamp255(cur[0] >> 16), Clamp255(cur[1] >> 16), Clamp255(cur[2] >> 16), al);
                 for (int k = 0; k < 4; ++k) cur[k] += step[k];
             }
 #endif
@@ -312,7 +304,7 @@ void WorldRaster::Textured(P a, P b, P c, Color tint, const RasterImage& image) 
             const int r = image.silhouette ? tr : (t[0] * tr + 127) / 255;
             const int g = image.silhouette ? tg : (t[1] * tg + 127) / 255;
             const int bl = image.silhouette ? tb : (t[2] * tb + 127) / 255;
-            row[x] = Blend(row[x], r, g, bl, al);
+            row[x] = BlendPixel(row[x], r, g, bl, al);
         }
     }
 }
