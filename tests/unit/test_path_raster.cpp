@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/render/PathRaster.h"
@@ -115,6 +116,9 @@ TEST(PathRaster, NothingOutsideTheFrameIsTouched) {
     r.SetTarget(frame, 12, 8, 8);
     const int four = 4;
     for (auto shape : {Box(-50.f, -50.f, -10.f, -10.f), Box(20.f, 2.f, 30.f, 6.f), Box(-1e7f, -1e7f, 1e7f, 1e7f)}) r.Fill(shape, std::span<const int>(&four, 1), kWhite);
+    // A shape with a point that is not a number draws nothing at all.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    r.Fill(std::vector<ql::Vec2>{{1.f, 1.f}, {nan, 2.f}, {5.f, 7.f}, {1.f, 6.f}}, std::span<const int>(&four, 1), ql::PathPaint::Solid(ql::Colors::Red));
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
             const bool inside = x >= 2 && x < 10 && y >= 2 && y < 10;

@@ -73,12 +73,15 @@ void PathRaster::SetTarget(uint32_t* pixels, int stride, int width, int height) 
 void PathRaster::Fill(std::span<const Vec2> points, std::span<const int> sizes, const PathPaint& paint) {
     if (!pixels_ || points.empty() || paint.Invisible()) return;
     float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    float check = 0.f;  // stays finite only when every coordinate is
     for (const Vec2& p : points) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
+        check += p.x * 0.f + p.y * 0.f;
     }
+    if (!std::isfinite(check)) return;  // a broken shape (a collapsed or runaway transform) draws nothing
     if (!(maxX > 0.f && maxY > 0.f && minX < static_cast<float>(width_) && minY < static_cast<float>(height_))) return;
     // Far-off points (a shape mostly outside the frame) stay finite for the integer conversions.
     constexpr float kFar = 1e6f;
