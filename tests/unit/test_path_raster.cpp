@@ -115,7 +115,7 @@ TEST(PathRaster, NothingOutsideTheFrameIsTouched) {
     uint32_t* frame = guarded.data() + 2 * 12 + 2;  // an 8×8 frame inside a guard band
     r.SetTarget(frame, 12, 8, 8);
     const int four = 4;
-    for (auto shape : {Box(-50.f, -50.f, -10.f, -10.f), Box(20.f, 2.f, 30.f, 6.f), Box(-1e7f, -1e7f, 1e7f, 1e7f)}) r.Fill(shape, std::span<const int>(&four, 1), kWhite);
+    for (auto shape : {Box(-50.f, -50.f, -10.f, -10.f), Box(20.f, 2.f, 30.f, 6.f), Box(-1e7f, -1e7f, 1e7f, 1e7f), Box(-3e12f, -3e12f, 4e12f, 5e12f)}) r.Fill(shape, std::span<const int>(&four, 1), kWhite);
     // A shape with a point that is not a number draws nothing at all.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     r.Fill(std::vector<ql::Vec2>{{1.f, 1.f}, {nan, 2.f}, {5.f, 7.f}, {1.f, 6.f}}, std::span<const int>(&four, 1), ql::PathPaint::Solid(ql::Colors::Red));

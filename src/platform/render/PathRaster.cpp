@@ -167,8 +167,9 @@ void PathRaster::Line(Vec2 p0, Vec2 p1) {
     const float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
     const float maxCell = static_cast<float>(w_);
     const bool marking = marking_;
-    const int rowFrom = std::max(0, Floor(p0.y));
-    const int rowTo = std::min(h_, CeilI(p1.y));
+    // (Far ends are never converted to whole numbers: they may lie beyond what an int holds.)
+    const int rowFrom = p0.y <= 0.f ? 0 : Floor(p0.y);
+    const int rowTo = p1.y >= static_cast<float>(h_) ? h_ : CeilI(p1.y);
     // Where the segment is at the top of the first row drawn; each row's ends are worked out from
     // the segment's start, so rows do not wait on one another.
     float x = std::clamp(p0.x + dxdy * (std::max(p0.y, static_cast<float>(rowFrom)) - p0.y), 0.f, maxCell);
