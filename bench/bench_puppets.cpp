@@ -104,13 +104,10 @@ void BM_PartFill(benchmark::State& state) {
         ++i;
         std::vector<ql::Vec2> pts(part.pathPoints.size());
         for (size_t k = 0; k < pts.size(); ++k) pts[k] = at.Apply(part.pathPoints[k]);
-        for (const auto& p : part.paths) {
-            int count = 0;
-            for (int k = 0; k < p.sizeCount; ++k) count += part.pathSizes[static_cast<size_t>(p.firstSize + k)];
-            raster.Fill(std::span<const ql::Vec2>(pts).subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(count)),
-                        std::span<const int>(part.pathSizes).subspan(static_cast<size_t>(p.firstSize), static_cast<size_t>(p.sizeCount)),
-                        p.paint.MappedBy(at));
-        }
+        const ql::Affine back = at.Inverse();
+        for (const auto& p : part.paths)
+            raster.Fill(std::span<const ql::Vec2>(pts).subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(p.pointCount)),
+                        part.PathSizes(p), p.paint.ForPoints(back));
         pixels += 12 * 18 * 4;
     }
     benchmark::DoNotOptimize(frame.data());

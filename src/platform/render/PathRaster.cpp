@@ -57,9 +57,9 @@ struct RowPaint {
 };
 }  // namespace
 
-PathPaint PathPaint::MappedBy(const Affine& localToNew) const {
+PathPaint PathPaint::ForPoints(const Affine& newToLocal) const {
     PathPaint p = *this;
-    if (kind != Kind::Solid) p.param = param * localToNew.Inverse();
+    if (kind != Kind::Solid) p.param = param * newToLocal;
     return p;
 }
 

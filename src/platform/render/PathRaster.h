@@ -18,8 +18,9 @@ struct PathPaint {
     Affine param{};
 
     static PathPaint Solid(Color c) { return {Kind::Solid, c, c, {}}; }
-    /// This colouring for the shape after its points are mapped by `localToNew`.
-    PathPaint MappedBy(const Affine& localToNew) const;
+    /// This colouring for the shape's points given in another space, `newToLocal` taking them
+    /// back to the paint's own (the inverse of the mapping applied to the points).
+    PathPaint ForPoints(const Affine& newToLocal) const;
     bool Invisible() const { return from.a <= 0.f && to.a <= 0.f; }
 };
 

@@ -68,20 +68,13 @@ void WorldDrawList::TransformVertices(const WorldMesh& mesh, const Affine& m, co
 
 void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
     if (mesh.empty()) return;
-    if (raster_ && !mesh.paths.empty()) {
-        AddPaths(mesh, m, effect);
-        return;
-    }
-    if (!raster_) Use(0);
-    const int base = raster_ ? 0 : static_cast<int>(vertices_.size());
-    if (raster_) vertices_.clear();
-    TransformVertices(mesh, m, effect);
     if (raster_) {
-        raster_->Triangles(vertices_, mesh.indices);
-        triangles_ += mesh.indices.size() / 3;
-        vertices_.clear();
+        Rasterize(mesh, m, effect);
         return;
     }
+    Use(0);
+    const int base = static_cast<int>(vertices_.size());
+    TransformVertices(mesh, m, effect);
     const size_t ni = mesh.indices.size();
     const size_t i0 = indices_.size();
     indices_.resize(i0 + ni);
@@ -92,13 +85,12 @@ void WorldDrawList::AddMesh(const WorldMesh& mesh, const Affine& m, const WorldC
 // The mesh's outlines mapped to frame pixels, each filled with its paint's colours changed by
 // the effect (the colour changes are linear, so changing a ramp's ends changes the whole ramp).
 // Triangles that no outline stands for are filled as triangles, in their place in the order.
-void WorldDrawList::AddPaths(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
+void WorldDrawList::Rasterize(const WorldMesh& mesh, const Affine& m, const WorldColorEffect& effect) {
     const Affine toPixels = raster_->canvasToPixels() * m;
+    const Affine fromPixels = toPixels.Inverse();
     points_.resize(mesh.pathPoints.size());
     for (size_t i = 0; i < mesh.pathPoints.size(); ++i) points_[i] = toPixels.Apply(mesh.pathPoints[i]);
-    const bool plainTint = !effect.LiftsOrFills();
     const std::span<const Vec2> points(points_);
-    const std::span<const int> sizes(mesh.pathSizes);
     const std::span<const int> indices(mesh.indices);
     size_t drawnTo = 0;  // triangles before this index are drawn
     bool transformed = false;
@@ -115,14 +107,11 @@ void WorldDrawList::AddPaths(const WorldMesh& mesh, const Affine& m, const World
     for (const WorldMesh::Path& p : mesh.paths) {
         trianglesUpTo(static_cast<size_t>(p.firstIndex));
         drawnTo = std::max(drawnTo, static_cast<size_t>(p.firstIndex + p.indexCount));
-        PathPaint paint = p.paint.MappedBy(toPixels);
-        paint.from = plainTint ? paint.from * effect.tint : effect.Apply(paint.from);
-        paint.to = plainTint ? paint.to * effect.tint : effect.Apply(paint.to);
+        PathPaint paint = p.paint.ForPoints(fromPixels);
+        paint.from = effect.Apply(paint.from);
+        paint.to = effect.Apply(paint.to);
         if (paint.Invisible()) continue;
-        int count = 0;
-        for (int k = 0; k < p.sizeCount; ++k) count += mesh.pathSizes[static_cast<size_t>(p.firstSize + k)];
-        raster_->Fill(points.subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(count)),
-                      sizes.subspan(static_cast<size_t>(p.firstSize), static_cast<size_t>(p.sizeCount)), paint);
+        raster_->Fill(points.subspan(static_cast<size_t>(p.firstPoint), static_cast<size_t>(p.pointCount)), mesh.PathSizes(p), paint);
     }
     trianglesUpTo(indices.size());
     vertices_.clear();

@@ -59,7 +59,7 @@ public:
 
 private:
     void Use(TextureId texture);
-    void AddPaths(const WorldMesh& mesh, const Affine& toCanvas, const WorldColorEffect& effect);
+    void Rasterize(const WorldMesh& mesh, const Affine& toCanvas, const WorldColorEffect& effect);
     void TransformVertices(const WorldMesh& mesh, const Affine& toCanvas, const WorldColorEffect& effect);
 
     Renderer2D& renderer_;

@@ -31,7 +31,7 @@ void WorldMesh::Clear() {
 }
 
 void WorldMesh::BeginPath(const PathPaint& paint, size_t firstIndex) {
-    paths.push_back({static_cast<int>(pathPoints.size()), static_cast<int>(pathSizes.size()), 0, static_cast<int>(firstIndex),
+    paths.push_back({static_cast<int>(pathPoints.size()), 0, static_cast<int>(pathSizes.size()), 0, static_cast<int>(firstIndex),
                      static_cast<int>(indices.size() - firstIndex), paint});
 }
 
@@ -39,6 +39,7 @@ void WorldMesh::AddOutline(std::span<const Vec2> points) {
     if (paths.empty() || points.size() < 2) return;
     pathPoints.insert(pathPoints.end(), points.begin(), points.end());
     pathSizes.push_back(static_cast<int>(points.size()));
+    paths.back().pointCount += static_cast<int>(points.size());
     ++paths.back().sizeCount;
 }
 
@@ -64,11 +65,12 @@ void WorldMesh::Append(const WorldMesh& other, const Affine& xf, Color tint) {
     for (int i : other.indices) indices.push_back(base + i);
     const int pointBase = static_cast<int>(pathPoints.size()), sizeBase = static_cast<int>(pathSizes.size());
     const int indexBase = static_cast<int>(indices.size() - other.indices.size());
+    const Affine back = xf.Inverse();
     for (Path p : other.paths) {
         p.firstPoint += pointBase;
         p.firstSize += sizeBase;
         p.firstIndex += indexBase;
-        p.paint = p.paint.MappedBy(xf);
+        p.paint = p.paint.ForPoints(back);
         p.paint.from = p.paint.from * tint;
         p.paint.to = p.paint.to * tint;
         paths.push_back(p);

@@ -34,6 +34,7 @@ public:
     /// no path and are drawn as triangles.
     struct Path {
         int firstPoint = 0;
+        int pointCount = 0;
         int firstSize = 0;
         int sizeCount = 0;
         int firstIndex = 0;
@@ -43,6 +44,10 @@ public:
     std::vector<Path> paths;
     std::vector<Vec2> pathPoints;
     std::vector<int> pathSizes;
+    /// A path's outline sizes (its points are `pathPoints[p.firstPoint ..]`, `p.pointCount` of them).
+    std::span<const int> PathSizes(const Path& p) const {
+        return std::span<const int>(pathSizes).subspan(static_cast<size_t>(p.firstSize), static_cast<size_t>(p.sizeCount));
+    }
 
     void Clear();
     bool empty() const { return indices.empty(); }
