@@ -36,6 +36,11 @@ uint16_t ContactTracker::HooksOf(bool trigger) {
     return trigger ? Component::kTriggerHooks : Component::kCollisionHooks;
 }
 
+bool ContactTracker::Heard(Collider2D& a, Collider2D& b, bool trigger) {
+    const uint16_t hooks = HooksOf(trigger);
+    return SideListens(a, hooks) || SideListens(b, hooks);
+}
+
 bool ContactTracker::SideListens(Collider2D& c, uint16_t hooks) {
     if (c.gameObject().componentHooks() & hooks) return true;
     Rigidbody2D* rb = c.attachedRigidbody();
@@ -45,7 +50,7 @@ bool ContactTracker::SideListens(Collider2D& c, uint16_t hooks) {
 void ContactTracker::NoteBegin(b2Contact& contact) {
     Collider2D* a = FromFixture(contact.GetFixtureA());
     Collider2D* b = FromFixture(contact.GetFixtureB());
-    if (!a || !b || IsSensor(contact) || !(SideListens(*a, Component::kCollisionHooks) || SideListens(*b, Component::kCollisionHooks))) return;
+    if (!a || !b || IsSensor(contact) || !Heard(*a, *b, false)) return;
     Vec2 point, normal, rel;
     Measure(contact, point, normal, rel);
     const uint64_t key = Key(a->id_, b->id_);
@@ -71,7 +76,7 @@ void ContactTracker::Update(b2World& world) {
             p.trigger = IsSensor(*c);
             p.seen = stamp_;
             // Where and how hard only matter to someone who hears it.
-            if (!p.trigger && (SideListens(*ca, Component::kCollisionHooks) || SideListens(*cb, Component::kCollisionHooks))) {
+            if (!p.trigger && Heard(*ca, *cb, false)) {
                 Measure(*c, p.point, p.normal, p.relativeVelocity);
                 if (auto v = beginVelocity_.find(key); v != beginVelocity_.end())
                     p.relativeVelocity = ca->id_ < cb->id_ ? v->second : -v->second;
@@ -86,15 +91,16 @@ void ContactTracker::Update(b2World& world) {
         if (p.seen == stamp_) continue;  // another child contact of the same pair (polyline edges)
         p.seen = stamp_;
         p.trigger = IsSensor(*c);
-        if (!p.trigger && (SideListens(*ca, Component::kCollisionHooks) || SideListens(*cb, Component::kCollisionHooks))) {
+        // Nobody on either side hears it: nothing to measure, no report to queue.
+        if (!Heard(*ca, *cb, p.trigger)) continue;
+        if (!p.trigger) {
             Measure(*c, p.point, p.normal, p.relativeVelocity);
             if (ca != p.a) {  // Box2D may order a rebuilt pair the other way round
                 p.normal = -p.normal;
                 p.relativeVelocity = -p.relativeVelocity;
             }
         }
-        // Nobody on either side hears it: no report to queue.
-        if (SideListens(*ca, HooksOf(p.trigger)) || SideListens(*cb, HooksOf(p.trigger))) events_.push_back({Kind::Stay, p});
+        events_.push_back({Kind::Stay, p});
     }
     beginVelocity_.clear();
     for (size_t i = 0; i < pairs_.size();) {

@@ -62,6 +62,8 @@ private:
     /// Whether a component on the collider's side (its object, its body's object) implements one
     /// of `hooks` (Component::Hook bits).
     static bool SideListens(Collider2D& c, uint16_t hooks);
+    /// Whether either side has a behaviour for this kind of contact (trigger or solid).
+    static bool Heard(Collider2D& a, Collider2D& b, bool trigger);
     /// The hooks that hear trigger or solid contacts; the hook of one report.
     static uint16_t HooksOf(bool trigger);
     static uint16_t HookOf(Kind kind, bool trigger);
