@@ -4,7 +4,6 @@
 // goal is at least 200).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "app/AutoplayRun.h"
 #include "content/ContentRegistry.h"
@@ -12,27 +11,20 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
-#include "platform/files/Settings.h"
+#include "BenchDataDirectory.h"
 
 namespace {
 
 void BM_AutoplayLevel1(benchmark::State& state) {
     const int hero = static_cast<int>(state.range(0));
-    const auto dir = std::filesystem::temp_directory_path() / "quillon-bench-autoplay";
     ql::Log::SetQuiet(true);
     RegisterContent();
     double frames = 0.0, gameSeconds = 0.0;
     int wins = 0, runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ql::Paths::SetDataDirectory(dir);
-        ql::Paths::SetResourcesDirectory(QUILLON_BUILD_ASSETS);
-        ql::Settings::Reload();
-        ql::PreferenceStore::Reset();
+        UseFreshDataDirectory("autoplay");
         ql::Random::Seed(static_cast<uint64_t>(runs + 1));
         auto engine = std::make_unique<ql::Engine>();
         engine->LoadScene("StartGame");

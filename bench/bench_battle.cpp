@@ -5,7 +5,6 @@
 // into an offscreen 1280x720 surface.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "content/ContentRegistry.h"
@@ -13,25 +12,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/files/Paths.h"
-#include "platform/files/PreferenceStore.h"
-#include "platform/files/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Renderer2D.h"
+#include "BenchDataDirectory.h"
 
 namespace {
-void UseTempDirs() {
-    auto dir = std::filesystem::temp_directory_path() / "quillon-bench-battle";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ql::Paths::SetDataDirectory(dir);
-    ql::Paths::SetResourcesDirectory(QUILLON_BUILD_ASSETS);
-    ql::Settings::Reload();
-    ql::PreferenceStore::Reset();
-}
 
 const char* kPuppets[] = {"HeroSword", "HeroBow", "HeroShield", "HeroGun", "HeroMagic"};
 
@@ -81,14 +69,14 @@ void RunFrames(benchmark::State& state, ql::Engine& engine) {
 }
 
 void BM_BattleFrameSimulation(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("battle");
     auto engine = Battle(static_cast<int>(state.range(0)), nullptr);
     RunFrames(state, *engine);
 }
 BENCHMARK(BM_BattleFrameSimulation)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameWithDrawing(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("battle");
     auto renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
     auto engine = Battle(static_cast<int>(state.range(0)), renderer.get());
     RunFrames(state, *engine);

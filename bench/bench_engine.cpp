@@ -2,15 +2,12 @@
 // up to the first drawn title frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 #include "content/ContentRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/files/Paths.h"
-#include "platform/files/PreferenceStore.h"
-#include "platform/files/Settings.h"
 #include "platform/render/Renderer2D.h"
+#include "BenchDataDirectory.h"
 
 namespace {
 class Idle : public ql::Behaviour {
@@ -19,17 +16,9 @@ public:
     void Update() override { ++ticks; }
 };
 
-void UseTempDirs() {
-    auto dir = std::filesystem::temp_directory_path() / "quillon-bench";
-    std::filesystem::create_directories(dir);
-    ql::Paths::SetDataDirectory(dir);
-    ql::Paths::SetResourcesDirectory(QUILLON_BUILD_ASSETS);
-    ql::Settings::Reload();
-    ql::PreferenceStore::Reset();
-}
 
 void BM_EmptyFrame1000Behaviours(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("engine");
     ql::Engine engine;
     for (int i = 0; i < state.range(0); ++i) engine.CreateObject("Obj" + std::to_string(i)).AddComponent<Idle>();
     engine.Frame(1.0 / 60.0);
@@ -39,7 +28,7 @@ void BM_EmptyFrame1000Behaviours(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame1000Behaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMainMenu(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("engine");
     RegisterContent();
     ql::Engine engine;
     for (auto _ : state) {
@@ -52,7 +41,7 @@ BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first title frame drawn into an offscreen 1280x720 surface.
 void BM_ColdStartToFirstTitleFrame(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("engine");
     for (auto _ : state) {
         RegisterContent();
         auto renderer = ql::Renderer2D::CreateOffscreen(1280, 720);

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,11 +35,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/files/Paths.h"
-#include "platform/files/PreferenceStore.h"
-#include "platform/files/Settings.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "BenchDataDirectory.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -48,15 +45,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr float kStep = 0.02f;
 constexpr int kStepsPerSecond = 50;
 
-void UseTempDirs() {
-    auto dir = std::filesystem::temp_directory_path() / "quillon-bench-monsters";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ql::Paths::SetDataDirectory(dir);
-    ql::Paths::SetResourcesDirectory(QUILLON_BUILD_ASSETS);
-    ql::Settings::Reload();
-    ql::PreferenceStore::Reset();
-}
 
 /// Where monster i of n enters: spread over both sides of the hero, about one every 0.12 units.
 float EntryX(int i, int n) {
@@ -413,7 +401,7 @@ void RawSecond(RawBattle& r) {
 // ---- benchmarks ------------------------------------------------------------------------------
 
 void BM_MonsterBattle(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("monsters");
     Battle b = MakeBattle(static_cast<int>(state.range(0)));
     Settle(b);
     for (auto _ : state) {
@@ -426,7 +414,7 @@ void BM_MonsterBattle(benchmark::State& state) {
 BENCHMARK(BM_MonsterBattle)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_RawBox2DBattle(benchmark::State& state) {
-    UseTempDirs();
+    UseFreshDataDirectory("monsters");
     RegisterContent();
     std::unique_ptr<RawBattle> r = MakeRaw(static_cast<int>(state.range(0)));
     for (auto _ : state) RawSecond(*r);
@@ -436,7 +424,7 @@ BENCHMARK(BM_RawBox2DBattle)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMi
 /// Both in turn, second by second, so that both see the same machine load: milliseconds of work
 /// per game second, ours and raw.
 void Interleaved(int monsters, int seconds, double& ours, double& raw) {
-    UseTempDirs();
+    UseFreshDataDirectory("monsters");
     Battle b = MakeBattle(monsters);
     Settle(b);
     std::unique_ptr<RawBattle> r = MakeRaw(monsters);

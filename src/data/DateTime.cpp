@@ -75,15 +75,7 @@ std::int64_t LocalOffsetAtWall(std::int64_t wallTicks) {
     return tm.tm_gmtoff;
 }
 
-bool Digits(std::string_view s, size_t pos, size_t count, int& value) {
-    if (pos + count > s.size()) return false;
-    value = 0;
-    for (size_t i = pos; i < pos + count; ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        value = value * 10 + (s[i] - '0');
-    }
-    return true;
-}
+constexpr auto Digits = &DateTime::ReadDigits;
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 }  // namespace
@@ -246,5 +238,15 @@ bool DateTime::TryParseXml(std::string_view s, DateTime& out) {
     const std::int64_t utc = wall.ticks_ - offsetMinutes * kTicksPerMinute;
     if (utc < 0 || utc > MaxTicks) return false;
     out = DateTime(utc, Kind::Utc).ToLocalTime();
+    return true;
+}
+
+bool DateTime::ReadDigits(std::string_view s, size_t pos, size_t count, int& value) {
+    if (pos + count > s.size()) return false;
+    value = 0;
+    for (size_t i = pos; i < pos + count; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        value = value * 10 + (s[i] - '0');
+    }
     return true;
 }

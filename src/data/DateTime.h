@@ -73,6 +73,9 @@ public:
     /// Parses the XML Schema dateTime (or date) forms. A value with "Z" or an offset is converted
     /// to local time; one without keeps unspecified kind. False when the text is not such a value.
     static bool TryParseXml(std::string_view text, DateTime& out);
+    /// Reads `count` decimal digits of `text` from `pos` into `value`; false when any is missing
+    /// or not a digit (the date parsers' building block).
+    static bool ReadDigits(std::string_view text, size_t pos, size_t count, int& value);
 
 private:
     std::int64_t ticks_ = 0;

@@ -3,15 +3,7 @@
 #include <cstdio>
 
 namespace {
-bool Digits(std::string_view s, size_t pos, size_t count, int& value) {
-    if (pos + count > s.size()) return false;
-    value = 0;
-    for (size_t i = pos; i < pos + count; ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        value = value * 10 + (s[i] - '0');
-    }
-    return true;
-}
+constexpr auto Digits = &DateTime::ReadDigits;
 }  // namespace
 
 std::string Stamp::Format(const DateTime& t) {
