@@ -31,11 +31,7 @@ constexpr int kSourcePause = 16;
 
 
 ql::Image& Art(ql::GameObject& go, void (*fn)(ql::Painter&, const ql::Rect&, ql::Color)) {
-    auto& img = go.AddComponent<ql::Image>();
-    img.shape = ql::Image::Shape::None;
-    img.raycastTarget = false;
-    if (fn) img.paint = fn;
-    return img;
+    return UiKit::Painted(go, fn ? std::function<void(ql::Painter&, const ql::Rect&, ql::Color)>(fn) : nullptr);
 }
 
 // A bar: a dark rounded trough with a gradient fill element `fillName` inside.

@@ -12,13 +12,12 @@ namespace {
 constexpr PuppetCurve kSmooth = PuppetCurve::Smooth;
 constexpr PuppetCurve kOut = PuppetCurve::EaseOut;
 
-void Flip(ql::PuppetBuilder& b) { b.Bone("flip", "", {}, 0.f, {-1.f, 1.f}).Bone("root", "flip"); }
 }  // namespace
 
 // A round blob of living moss: a shiny green dome with tufts, little sprouts and two big eyes.
 std::shared_ptr<const ql::PuppetData> Mossling() {
     ql::PuppetBuilder b("MonsterMossling");
-    Flip(b);
+    MonsterRig::FlippedRoot(b);
     b.Bone("body", "root").Bone("top", "body", {0.f, 0.7f}).Bone("face", "body", {0.12f, 0.38f});
     Shadow(b, 0.5f);
     b.Slot("body", "body").Attachment("body");
@@ -70,7 +69,7 @@ std::shared_ptr<const ql::PuppetData> Mossling() {
 // A lean swamp hound: dark teal fur, a long snout full of teeth, yellow eyes, a ragged tail.
 std::shared_ptr<const ql::PuppetData> BogHound() {
     ql::PuppetBuilder b("MonsterBogHound");
-    Flip(b);
+    MonsterRig::FlippedRoot(b);
     b.Bone("body", "root", {0.f, 0.55f})
         .Bone("neck", "body", {0.36f, 0.08f})
         .Bone("head", "neck", {0.14f, 0.1f})
@@ -153,7 +152,7 @@ std::shared_ptr<const ql::PuppetData> BogHound() {
 // A boulder-backed larva: four grey stone segments over a pale soft belly, and snapping mandibles.
 std::shared_ptr<const ql::PuppetData> StoneGrub() {
     ql::PuppetBuilder b("MonsterStoneGrub");
-    Flip(b);
+    MonsterRig::FlippedRoot(b);
     b.Bone("seg0", "root", {-0.5f, 0.28f}).Bone("seg1", "root", {-0.2f, 0.34f}).Bone("seg2", "root", {0.12f, 0.38f})
         .Bone("head", "root", {0.46f, 0.34f}).Bone("mandT", "head", {0.2f, 0.0f}).Bone("mandB", "head", {0.2f, -0.08f});
     Shadow(b, 0.8f);

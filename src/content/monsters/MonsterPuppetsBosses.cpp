@@ -14,7 +14,6 @@ namespace {
 constexpr PuppetCurve kSmooth = PuppetCurve::Smooth;
 constexpr PuppetCurve kOut = PuppetCurve::EaseOut;
 
-void Flip(ql::PuppetBuilder& b) { b.Bone("flip", "", {}, 0.f, {-1.f, 1.f}).Bone("root", "flip"); }
 
 /// A chain of `n` bones named prefix1..n from `parent`, each `length` along +y of the previous.
 void Chain(ql::PuppetBuilder& b, const std::string& prefix, const std::string& parent, ql::Vec2 at, float rotation, int n, float length) {
@@ -36,7 +35,7 @@ void Curl(ql::PuppetBuilder& b, const std::string& prefix, int n, float t, float
 // a face of pale wood under a crown of red petals, and two long thorned vines for arms.
 std::shared_ptr<const ql::PuppetData> Thornmother() {
     ql::PuppetBuilder b("MonsterThornmother");
-    Flip(b);
+    MonsterRig::FlippedRoot(b);
     b.Bone("roots", "root").Bone("bulb", "root", {0.f, 0.9f}).Bone("head", "bulb", {0.1f, 1.25f});
     Chain(b, "vineB", "bulb", {-0.2f, 0.95f}, -150.f, 4, 0.34f);
     Chain(b, "vineF", "bulb", {0.35f, 0.9f}, -120.f, 4, 0.36f);
@@ -121,7 +120,7 @@ std::shared_ptr<const ql::PuppetData> Thornmother() {
 // it bites, breathes fire, and at its fiercest fills the field in front of it with flame.
 std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     ql::PuppetBuilder b("MonsterCinderWyrm");
-    Flip(b);
+    MonsterRig::FlippedRoot(b);
     b.Bone("body", "root", {0.f, 1.0f});
     Chain(b, "neck", "body", {0.55f, 0.3f}, -45.f, 3, 0.3f);
     b.Bone("head", "neck3", {0.f, 0.3f}, 45.f).Bone("jaw", "head", {0.05f, -0.05f});

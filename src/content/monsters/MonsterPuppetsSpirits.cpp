@@ -18,7 +18,7 @@ constexpr PuppetCurve kOut = PuppetCurve::EaseOut;
 // claws and a ragged hem that trails off into mist.
 std::shared_ptr<const ql::PuppetData> FrostWraith() {
     ql::PuppetBuilder b("MonsterFrostWraith");
-    b.Bone("flip", "", {}, 0.f, {-1.f, 1.f}).Bone("root", "flip");
+    MonsterRig::FlippedRoot(b);
     b.Bone("body", "root", {0.f, 0.45f}).Bone("hem", "body", {0.f, 0.0f}).Bone("head", "body", {0.04f, 1.0f})
         .Bone("armB", "body", {-0.1f, 0.86f}).Bone("armB_lo", "armB", {0.f, -0.34f})
         .Bone("armF", "body", {0.14f, 0.86f}).Bone("armF_lo", "armF", {0.f, -0.34f});

@@ -4,10 +4,11 @@
 
 namespace MonsterRig {
 
+void FlippedRoot(ql::PuppetBuilder& b) { b.Bone("flip", "", {}, 0.f, {-1.f, 1.f}).Bone("root", "flip"); }
+
 void Skeleton(ql::PuppetBuilder& b, const MonsterBuild& m) {
     const float hipHalf = 0.08f * m.stance;
-    b.Bone("flip", "", {}, 0.f, {-1.f, 1.f});
-    b.Bone("root", "flip");
+    FlippedRoot(b);
     b.Bone("hip", "root", {0.f, m.hip});
     b.Bone("torso", "hip", {0.f, 0.03f});
     b.Bone("head", "torso", {0.02f, m.neck});

@@ -49,6 +49,9 @@ enum class MonsterSwing { Slash, Thrust, Smash, Shoot, Cast, Claw, Kick };
 /// legB_lo, footB, legF_up, legF_lo, footF, armF_up, armF_lo, handF, weapon, fx.
 namespace MonsterRig {
 
+/// Adds the two top bones every monster puppet has: "flip", which mirrors the art (drawn facing
+/// +x) to face left as the monsters start, and "root" under it.
+void FlippedRoot(ql::PuppetBuilder& b);
 /// Adds the bones.
 void Skeleton(ql::PuppetBuilder& b, const MonsterBuild& m);
 /// Keys every bone of `pose` at `time` of the animation being built.

@@ -103,11 +103,7 @@ const Promo& NextPromo() {
 
 ql::Image& Art(ql::GameObject& parent, const std::string& name, Vec2 at, Vec2 offset, Vec2 size,
                std::function<void(ql::Painter&, const ql::Rect&, Color)> paint) {
-    auto& img = UiKit::Element(parent, name, at, offset, size).AddComponent<ql::Image>();
-    img.shape = ql::Image::Shape::None;
-    img.raycastTarget = false;
-    img.paint = std::move(paint);
-    return img;
+    return UiKit::Painted(UiKit::Element(parent, name, at, offset, size), std::move(paint));
 }
 
 // The small "Ad" tag every ad carries.

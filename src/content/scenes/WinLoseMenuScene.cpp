@@ -175,11 +175,7 @@ void PaintFallenEmblem(ql::Painter& p, const ql::Rect& r, Color tint) {
 
 ql::Image& Art(ql::GameObject& parent, const std::string& name, Vec2 at, Vec2 offset, Vec2 size,
                std::function<void(ql::Painter&, const ql::Rect&, Color)> paint) {
-    auto& img = UiKit::Element(parent, name, at, offset, size).AddComponent<ql::Image>();
-    img.shape = ql::Image::Shape::None;
-    img.raycastTarget = false;
-    img.paint = std::move(paint);
-    return img;
+    return UiKit::Painted(UiKit::Element(parent, name, at, offset, size), std::move(paint));
 }
 
 // A star socket and its lit star (hidden until the screen shows it).

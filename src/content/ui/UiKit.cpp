@@ -34,6 +34,14 @@ ql::Image& UiKit::Backdrop(ql::GameObject& canvas, Landscape::Mood mood, float s
     return bg;
 }
 
+ql::Image& UiKit::Painted(ql::GameObject& element, std::function<void(ql::Painter&, const ql::Rect&, ql::Color)> paint) {
+    auto& img = element.AddComponent<ql::Image>();
+    img.shape = ql::Image::Shape::None;
+    img.raycastTarget = false;
+    img.paint = std::move(paint);
+    return img;
+}
+
 ql::Image& UiKit::Panel(ql::GameObject& element, ql::Color top, ql::Color bottom, float radius) {
     auto& img = element.AddComponent<ql::Image>();
     img.shape = ql::Image::Shape::Rounded;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "content/art/Landscape.h"
@@ -11,6 +12,7 @@ class GameObject;
 class Image;
 class Text;
 class Button;
+class Painter;
 }  // namespace ql
 
 /// Builders for the game's flat, rounded UI pieces, so screens share one look.
@@ -36,6 +38,8 @@ public:
     /// A full-screen animated landscape named "Background" (drifting sideways at `scrollSpeed`
     /// pixels a second), drawn first on `canvas`; it takes no taps.
     static ql::Image& Backdrop(ql::GameObject& canvas, Landscape::Mood mood, float scrollSpeed);
+    /// Art painted in code over `element` (no plain shape behind it); it takes no taps.
+    static ql::Image& Painted(ql::GameObject& element, std::function<void(ql::Painter&, const ql::Rect&, ql::Color)> paint);
     /// A rounded panel with a vertical gradient and a thin outline.
     static ql::Image& Panel(ql::GameObject& element, ql::Color top, ql::Color bottom, float radius = 18.f);
     static ql::Text& Label(ql::GameObject& parent, const std::string& name, const std::string& text, float size, bool bold,
