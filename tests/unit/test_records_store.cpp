@@ -52,6 +52,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -67,16 +68,6 @@ std::vector<std::string>& Logs() {
 }
 void Capture(ql::Log::Level, std::string_view line) { Logs().emplace_back(line); }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 
 void OverrideKeys(const std::string& record, const std::string& text) {

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -25,16 +26,6 @@ const fs::path kFixtures = fs::path(QUILLON_TEST_FIXTURES) / "records";
 const fs::path kSources = fs::path(QUILLON_TEST_FIXTURES).parent_path().parent_path() / "assets" / "records";
 const std::string kTestKey = "12345678901234567890123456789012";
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 void Quiet(ql::Log::Level, std::string_view) {}
 
 int LineOf(const std::string& text, const std::string& marker) {
