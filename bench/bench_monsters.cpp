@@ -460,6 +460,7 @@ int main(int argc, char** argv) {
     for (auto [n, o, r] : {std::tuple{100, ours100, raw100}, {200, ours200, raw200}, {1000, ours1000, raw1000}})
         std::printf("  %5d %12.2f %14.1f %12.2f %8.2f\n", n, o, o * 1000.0 / kFramesPerSecond, r, o / r);
     std::printf("  200 monsters: simulation / raw Box2D = %.2f (goal <= 2)\n", ours200 / raw200);
-    std::printf("  1000 vs 100 monsters: cost ratio %.2f (goal <= 12)\n", ours1000 / ours100);
+    std::printf("  1000 vs 100 monsters: cost ratio %.2f (goal <= 12); raw Box2D alone: %.2f\n", ours1000 / ours100,
+                raw1000 / raw100);
     return 0;
 }

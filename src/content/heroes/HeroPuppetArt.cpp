@@ -76,10 +76,6 @@ void ArcBand(ql::PuppetBuilder& b, Vec2 c, float r0, float r1, float a0, float a
     }
 }
 
-void Limb(ql::PuppetBuilder& b, const char* slot, const char* bone, float length, float r, PuppetFill fill) {
-    b.Slot(slot, bone).Attachment(slot).Capsule({0.f, 0.f}, {0.f, -length}, r, fill, kLine);
-}
-
 void Hand(ql::PuppetBuilder& b, const char* slot, const char* bone, unsigned glove) {
     b.Slot(slot, bone).Attachment(slot).Ellipse({0.f, -0.01f}, {0.07f, 0.075f}, S(glove), kLine);
 }

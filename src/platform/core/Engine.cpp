@@ -84,7 +84,7 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
 // ---- objects --------------------------------------------------------------------------------
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
-    auto obj = std::make_shared<GameObject>(*this, std::move(name));
+    auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>{}, *this, std::move(name));
     GameObject& ref = *obj;
     ++objectCount_;
     AddToTag(ref);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/OperationTable.h"
+#include "platform/core/PoolAllocator.h"
 #include "platform/core/Transform.h"
 
 namespace ql {
@@ -70,7 +71,7 @@ public:
     /// build ends), OnEnable follows when the object is active, Start before its first update.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
         T& ref = *c;
         Attach(std::move(c));
         return ref;
