@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/PoolAllocator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/Component.h"
@@ -134,8 +135,8 @@ private:
     std::shared_ptr<const AnimatorController> pendingController_;
     bool pendingSwap_ = false;
     uint64_t switchSerial_ = 0;  // grows on every state change and machine swap
-    std::vector<Value> values_;
-    std::vector<Layer> layers_;
+    PoolVector<Value> values_;
+    PoolVector<Layer> layers_;
     float speed_ = 1.f;
     Ref<Puppet> puppet_;
     bool puppetResolved_ = false;

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/core/PoolAllocator.h"
 #include "platform/render/WorldMesh.h"
 #include "platform/render/WorldRenderer.h"
 
@@ -112,7 +113,7 @@ private:
     float SizeAt(float t) const;
     const WorldMesh& LookMesh() const;
 
-    std::vector<Particle> particles_;
+    PoolVector<Particle> particles_;
     float time_ = 0.f;
     float emitDebt_ = 0.f;
     bool playing_ = false;

@@ -80,7 +80,7 @@ std::shared_ptr<PuppetTrackEntry> Puppet::NewEntry(int track, std::string_view n
                          "\" has no animation named \"" + std::string(name) + "\"");
         return nullptr;
     }
-    auto e = std::make_shared<PuppetTrackEntry>();
+    auto e = std::allocate_shared<PuppetTrackEntry>(PoolAllocator<PuppetTrackEntry>{});
     e->animation_ = a;
     e->track_ = track;
     e->loop = loop;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/PoolAllocator.h"
 #include "platform/anim/PuppetAnimation.h"
 #include "platform/anim/PuppetData.h"
 #include "platform/anim/PuppetTrackEntry.h"
@@ -109,7 +110,7 @@ private:
     void EnsurePosed() const;
 
     std::shared_ptr<const PuppetData> data_;
-    std::vector<std::shared_ptr<PuppetTrackEntry>> tracks_;
+    PoolVector<std::shared_ptr<PuppetTrackEntry>> tracks_;
     // The pose is evaluated when first read (drawing, bone queries), from what the tracks showed
     // at the last Advance: most frames of an off-screen or unwatched puppet never need it.
     struct PendingApply {
@@ -118,8 +119,8 @@ private:
         float alpha;
     };
     mutable PuppetPose pose_;
-    mutable std::vector<Affine> boneWorld_;  // bone → skeleton space
-    mutable std::vector<PendingApply> pending_;
+    mutable PoolVector<Affine> boneWorld_;  // bone → skeleton space
+    mutable PoolVector<PendingApply> pending_;
     mutable bool posePending_ = false;
     std::vector<Subscription> subscriptions_;
     int nextSubscription_ = 1;

@@ -43,7 +43,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     GameObject* parent() const { return parent_; }
-    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+    const PoolVector<std::shared_ptr<GameObject>>& children() const { return children_; }
     /// Moves this object under `parent` (nullptr makes it a root of its scene). Keeps the world
     /// position when `keepWorld` is true.
     void SetParent(GameObject* parent, bool keepWorld = true);
@@ -110,12 +110,12 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    const PoolVector<std::shared_ptr<Component>>& components() const { return components_; }
     std::shared_ptr<Component> SharedComponent(const Component* c) const;
     /// The hooks any of its components implements (Component::Hook bits), and each component's,
     /// in the order of components().
     uint16_t componentHooks() const { return componentHooks_; }
-    const std::vector<uint16_t>& componentHookList() const { return hookList_; }
+    const PoolVector<uint16_t>& componentHookList() const { return hookList_; }
 
     /// Calls the named operation on every enabled behaviour of this object that has it.
     /// Returns true when at least one had it.
@@ -148,9 +148,9 @@ private:
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children_;
-    std::vector<std::shared_ptr<Component>> components_;
-    std::vector<uint16_t> hookList_;  // Component::hooks() of components_, side by side
+    PoolVector<std::shared_ptr<GameObject>> children_;
+    PoolVector<std::shared_ptr<Component>> components_;
+    PoolVector<uint16_t> hookList_;  // Component::hooks() of components_, side by side
 };
 
 }  // namespace ql

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "platform/core/ObjectPool.h"
 
@@ -30,5 +31,10 @@ struct PoolAllocator {
     template <class U>
     bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
 };
+
+/// A vector whose storage comes from ObjectPool: for the small lists inside game objects and
+/// components that the frame loops read.
+template <class T>
+using PoolVector = std::vector<T, PoolAllocator<T>>;
 
 }  // namespace ql

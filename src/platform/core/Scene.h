@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/PoolAllocator.h"
+
 namespace ql {
 
 class GameObject;
@@ -23,7 +25,7 @@ private:
     std::string name_;
     int handle_;
     bool unloading_ = false;
-    std::vector<std::shared_ptr<GameObject>> roots_;
+    PoolVector<std::shared_ptr<GameObject>> roots_;
 };
 
 }  // namespace ql

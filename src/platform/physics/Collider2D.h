@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/PoolAllocator.h"
 #include "platform/core/Vec2.h"
 
 class b2Body;
@@ -103,7 +104,7 @@ private:
         float rotation;
         Vec2 scale;
     };
-    std::vector<ChainLink> checkedChain_;
+    PoolVector<ChainLink> checkedChain_;
     const Rigidbody2D* checkedBody_ = nullptr;
 };
 

@@ -67,7 +67,7 @@ void ContactTracker::Update(b2World& world) {
         Collider2D* cb = FromFixture(c->GetFixtureB());
         if (!ca || !cb) continue;
         const uint64_t key = Key(ca->id_, cb->id_);
-        auto [it, inserted] = index_.try_emplace(key, pairs_.size());
+        auto [slot, inserted] = index_.Insert(key, static_cast<uint32_t>(pairs_.size()));
         if (inserted) {
             Pair p;
             p.a = ca;
@@ -87,7 +87,7 @@ void ContactTracker::Update(b2World& world) {
             events_.push_back({Kind::Enter, p});
             continue;
         }
-        Pair& p = pairs_[it->second];
+        Pair& p = pairs_[*slot];
         if (p.seen == stamp_) continue;  // another child contact of the same pair (polyline edges)
         p.seen = stamp_;
         p.trigger = IsSensor(*c);
@@ -114,12 +114,12 @@ void ContactTracker::Update(b2World& world) {
 }
 
 void ContactTracker::Erase(size_t i) {
-    index_.erase(pairs_[i].key);
+    index_.Erase(pairs_[i].key);
     --pairs_[i].a->trackedPairs_;
     --pairs_[i].b->trackedPairs_;
     if (i + 1 != pairs_.size()) {
         pairs_[i] = pairs_.back();
-        index_[pairs_[i].key] = i;
+        *index_.Find(pairs_[i].key) = static_cast<uint32_t>(i);
     }
     pairs_.pop_back();
 }
@@ -129,7 +129,7 @@ void ContactTracker::Deliver() {
     events_.clear();
     for (const Event& e : events) {
         // A report earlier in this list may have ended the contact (a collider was disabled).
-        if (e.kind != Kind::Exit && !index_.contains(e.pair.key)) continue;
+        if (e.kind != Kind::Exit && !index_.Contains(e.pair.key)) continue;
         Send(e);
     }
 }
@@ -154,13 +154,13 @@ void ContactTracker::RemoveCollider(const Collider2D& collider, bool report, Rig
 }
 
 bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
-    return index_.contains(Key(a.id_, b.id_));
+    return index_.Contains(Key(a.id_, b.id_));
 }
 
 void ContactTracker::Clear() {
     for (Pair& p : pairs_) p.a->trackedPairs_ = p.b->trackedPairs_ = 0;
     pairs_.clear();
-    index_.clear();
+    index_.Clear();
     events_.clear();
     beginVelocity_.clear();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Vec2.h"
+#include "platform/physics/PairIndex.h"
 
 class b2Contact;
 class b2World;
@@ -72,7 +73,7 @@ private:
     static void SendTo(GameObject& object, Kind kind, bool trigger, const Contact2D& info);
 
     std::vector<Pair> pairs_;
-    std::unordered_map<uint64_t, size_t> index_;
+    PairIndex index_;  // pair key → index in pairs_
     std::vector<Event> events_;
     std::unordered_map<uint64_t, Vec2> beginVelocity_;
     uint32_t stamp_ = 0;
