@@ -422,25 +422,29 @@ void BM_RawBox2DBattle(benchmark::State& state) {
 BENCHMARK(BM_RawBox2DBattle)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 /// Both in turn, second by second, so that both see the same machine load: milliseconds of work
-/// per game second, ours and raw.
-void Interleaved(int monsters, int seconds, double& ours, double& raw) {
-    UseFreshDataDirectory("monsters");
-    Battle b = MakeBattle(monsters);
-    Settle(b);
-    std::unique_ptr<RawBattle> r = MakeRaw(monsters);
-    ours = raw = 0.0;
-    for (int s = 0; s < seconds; ++s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        GameSecond(*b.engine);
-        const auto t1 = std::chrono::steady_clock::now();
-        RawSecond(*r);
-        const auto t2 = std::chrono::steady_clock::now();
-        KeepGoing(b);
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        raw += std::chrono::duration<double>(t2 - t1).count();
+/// per game second, ours and raw, each the best of `runs` fresh battles, so that passing load
+/// from elsewhere on the machine (which hits the large crowds hardest) does not count.
+void Interleaved(int monsters, int seconds, int runs, double& ours, double& raw) {
+    ours = raw = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        UseFreshDataDirectory("monsters");
+        Battle b = MakeBattle(monsters);
+        Settle(b);
+        std::unique_ptr<RawBattle> r = MakeRaw(monsters);
+        double o = 0.0, w = 0.0;
+        for (int s = 0; s < seconds; ++s) {
+            const auto t0 = std::chrono::steady_clock::now();
+            GameSecond(*b.engine);
+            const auto t1 = std::chrono::steady_clock::now();
+            RawSecond(*r);
+            const auto t2 = std::chrono::steady_clock::now();
+            KeepGoing(b);
+            o += std::chrono::duration<double>(t1 - t0).count();
+            w += std::chrono::duration<double>(t2 - t1).count();
+        }
+        ours = std::min(ours, o / seconds * 1e3);
+        raw = std::min(raw, w / seconds * 1e3);
     }
-    ours = ours / seconds * 1e3;
-    raw = raw / seconds * 1e3;
 }
 
 }  // namespace
@@ -452,10 +456,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     double ours200 = 0, raw200 = 0, ours100 = 0, raw100 = 0, ours1000 = 0, raw1000 = 0;
-    Interleaved(200, 10, ours200, raw200);
-    Interleaved(100, 10, ours100, raw100);
-    Interleaved(1000, 5, ours1000, raw1000);
-    std::printf("\nMonster battle, milliseconds of work per game second (interleaved with raw Box2D):\n");
+    constexpr int kRuns = 3;
+    Interleaved(200, 10, kRuns, ours200, raw200);
+    Interleaved(100, 10, kRuns, ours100, raw100);
+    Interleaved(1000, 5, kRuns, ours1000, raw1000);
+    std::printf("\nMonster battle, milliseconds of work per game second (interleaved with raw Box2D, best of %d):\n", kRuns);
     std::printf("  %5s %12s %14s %12s %8s\n", "N", "simulation", "(us a frame)", "raw Box2D", "ratio");
     for (auto [n, o, r] : {std::tuple{100, ours100, raw100}, {200, ours200, raw200}, {1000, ours1000, raw1000}})
         std::printf("  %5d %12.2f %14.1f %12.2f %8.2f\n", n, o, o * 1000.0 / kFramesPerSecond, r, o / r);
