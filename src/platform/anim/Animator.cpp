@@ -474,6 +474,9 @@ void Animator::AdvanceLayer(int li, float dt) {
     }
     const AnimatorStateDef& s = controller_->layers[static_cast<size_t>(li)].states[static_cast<size_t>(L.state)];
     if (L.puppetEntry) L.puppetEntry->timeScale = speed_ * s.speed;
+    // The shared state definition says whether there can be any: most states have none, and the
+    // per-animator list would be one more memory line to fetch per animator and frame.
+    if (s.behaviours.empty()) return;
     auto& behaviours = L.behaviours[static_cast<size_t>(L.state)];
     if (behaviours.empty()) return;
     const AnimatorStateInfo info = Info(li);

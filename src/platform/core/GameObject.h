@@ -136,21 +136,23 @@ private:
     void DetachComponent(const Component& c);
     void UpdateActiveInHierarchy(bool parentActive);
 
-    Engine& engine_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What the frame loops read of every object sits together at the front (its place, parent,
+    // layer, state flags, and the components with their hooks); names and bookkeeping follow.
+    Transform transform_;
+    GameObject* parent_ = nullptr;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     uint16_t componentHooks_ = 0;
-    size_t tagSlot_ = 0;  // place in the engine's list of objects with its tag
-    Transform transform_;
-    GameObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;
-    PoolVector<std::shared_ptr<GameObject>> children_;
     PoolVector<std::shared_ptr<Component>> components_;
     PoolVector<uint16_t> hookList_;  // Component::hooks() of components_, side by side
+    PoolVector<std::shared_ptr<GameObject>> children_;
+    Engine& engine_;
+    Scene* scene_ = nullptr;
+    size_t tagSlot_ = 0;  // place in the engine's list of objects with its tag
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace ql

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/PoolAllocator.h"
 #include "platform/core/Vec2.h"
 
 class b2Body;
@@ -76,7 +75,30 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
+    // What the world reads of every shape on every step comes first, next to the component's
+    // own fields: its layer, state, body and id, then the transforms it was last found under.
+    int layer_ = 0;
+    uint32_t id_ = 0;
     bool trigger_ = false;
+    bool dirty_ = true;
+    bool queued_ = false;
+    Rigidbody2D* attached_ = nullptr;
+    b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D owns the shape
+    const Rigidbody2D* checkedBody_ = nullptr;
+    // The local transforms of the object and its ancestors when the world last found the shape
+    // in place; while they and the body stay the same, the shape needs no checks. A shape deeper
+    // in its tree than the links kept here is checked on every step.
+    struct ChainLink {
+        const Transform* transform;
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+    static constexpr int kChainLinks = 5;
+    ChainLink checkedChain_[kChainLinks];
+    int checkedLinks_ = 0;  // 0: not checked since the last change
+    uint32_t trackedPairs_ = 0;  // contacts the tracker holds with this collider
+
     Vec2 offset_{};
     float friction_ = 0.4f;
     float bounciness_ = 0.f;
@@ -84,28 +106,11 @@ private:
 
     // World bookkeeping.
     PhysicsWorld* world_ = nullptr;
-    uint32_t id_ = 0;
-    Rigidbody2D* attached_ = nullptr;
-    b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D owns the shape
     std::vector<b2Fixture*> fixtures_;
     size_t worldIndex_ = static_cast<size_t>(-1);
-    bool queued_ = false;
-    bool dirty_ = true;
-    int layer_ = 0;
     Affine builtToBody_{};
-    uint32_t trackedPairs_ = 0;  // contacts the tracker holds with this collider
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0.f;
-    // The local transforms of the object and its ancestors when the world last found the shape
-    // in place; while they and the body stay the same, the shape needs no checks.
-    struct ChainLink {
-        const Transform* transform;
-        Vec2 position;
-        float rotation;
-        Vec2 scale;
-    };
-    PoolVector<ChainLink> checkedChain_;
-    const Rigidbody2D* checkedBody_ = nullptr;
 };
 
 }  // namespace ql

@@ -43,9 +43,9 @@ Affine BodyFrame(const Transform& t) { return Affine::TRS(t.position(), t.rotati
 // Whether the collider's object, its ancestors and its body are exactly as when NoteChain last
 // ran: then its shape still sits where it was built, and a static shape's body where it was put.
 bool PhysicsWorld::ChainUnchanged(const Collider2D& c) {
-    if (c.checkedBody_ != c.attached_ || c.checkedChain_.empty()) return false;
-    const size_t n = c.checkedChain_.size();
-    size_t i = 0;
+    const int n = c.checkedLinks_;
+    if (c.checkedBody_ != c.attached_ || n == 0) return false;
+    int i = 0;
     for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
         if (i >= n) return false;
         const Collider2D::ChainLink& l = c.checkedChain_[i];
@@ -60,10 +60,21 @@ bool PhysicsWorld::ChainUnchanged(const Collider2D& c) {
 }
 
 void PhysicsWorld::NoteChain(Collider2D& c) {
-    c.checkedChain_.clear();
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        c.checkedChain_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    int n = 0;
+    for (const Transform* t = &c.transform(); t; t = t->parent(), ++n) {
+        if (n == Collider2D::kChainLinks) {
+            ForgetChain(c);  // too deep to keep: checked on every step
+            return;
+        }
+        c.checkedChain_[n] = {t, t->localPosition(), t->localRotation(), t->localScale()};
+    }
+    c.checkedLinks_ = n;
     c.checkedBody_ = c.attached_;
+}
+
+void PhysicsWorld::ForgetChain(Collider2D& c) {
+    c.checkedLinks_ = 0;
+    c.checkedBody_ = nullptr;
 }
 
 template <class T>
@@ -135,8 +146,7 @@ void PhysicsWorld::Queue(Rigidbody2D& rb) {
 void PhysicsWorld::Queue(Collider2D& c) {
     c.world_ = this;
     c.dirty_ = true;
-    c.checkedChain_.clear();
-    c.checkedBody_ = nullptr;
+    ForgetChain(c);
     if (c.queued_) return;
     c.queued_ = true;
     queuedColliders_.push_back(&c);
@@ -319,8 +329,7 @@ void PhysicsWorld::SyncBeforeStep() {
         }
         if (c.dirty_ || !SameAffine(toBody, c.builtToBody_)) {
             Queue(c);
-            c.checkedChain_.clear();
-            c.checkedBody_ = nullptr;
+            ForgetChain(c);
         } else {
             NoteChain(c);
         }

@@ -86,6 +86,7 @@ private:
     void SyncBeforeStep();
     static bool ChainUnchanged(const Collider2D& c);
     static void NoteChain(Collider2D& c);
+    static void ForgetChain(Collider2D& c);
     void SyncAfterStep();
     template <class T>
     static void EraseAt(std::vector<T*>& list, size_t& index);
