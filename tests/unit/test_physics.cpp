@@ -265,6 +265,41 @@ TEST_F(PhysicsTest, ChildShapesBelongToTheBodyAndFollowItsMirroring) {
     EXPECT_TRUE(blade.IsTouching(*target.GetComponent<ql::BoxCollider2D>()));
 }
 
+// However deep in the body's tree a shape sits (the world keeps the transforms of a few levels
+// and checks deeper shapes on every step), moving an object between it and the body moves it.
+TEST_F(PhysicsTest, ShapesFollowMovesOfAnyObjectBetweenThemAndTheirBody) {
+    for (int depth : {1, 3, 7}) {
+        SCOPED_TRACE(depth);
+        auto& target = engine->CreateObject("Dummy");
+        target.transform().SetPosition({1.5f, 0.f});
+        target.AddComponent<ql::BoxCollider2D>().SetSize({0.5f, 2.f});
+        auto& hero = engine->CreateObject("Hero");
+        hero.AddComponent<ql::Rigidbody2D>().SetGravityScale(0.f);
+        std::vector<ql::GameObject*> joints{&hero};
+        for (int i = 0; i < depth; ++i) joints.push_back(&engine->CreateObject("Joint", joints.back()));
+        auto& blade = joints.back()->AddComponent<ql::BoxCollider2D>();
+        blade.SetTrigger(true);
+        blade.SetOffset({1.5f, 0.f});
+        blade.SetSize({0.6f, 0.3f});
+        auto& log = joints.back()->AddComponent<ContactLog>();
+        Steps(2);
+        ASSERT_EQ(log.Count("TriggerEnter"), 1);
+        // Lift the first joint below the body: every shape under it goes up with it.
+        ql::GameObject& lifted = *joints[1];
+        lifted.transform().SetLocalPosition({0.f, 3.f});
+        Steps(1);
+        EXPECT_EQ(log.Count("TriggerExit"), 1);
+        EXPECT_GT(blade.bounds().Center().y, 2.f);
+        lifted.transform().SetLocalPosition({0.f, 0.f});
+        Steps(2);
+        EXPECT_EQ(log.Count("TriggerEnter"), 2);
+        EXPECT_EQ(log.Count("TriggerExit"), 1);
+        engine->Destroy(hero);
+        engine->Destroy(target);
+        Steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
     struct Case {
         const char* name;
