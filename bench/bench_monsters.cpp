@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -425,7 +426,7 @@ BENCHMARK(BM_RawBox2DBattle)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMi
 /// per game second, ours and raw, each the best of `runs` fresh battles, so that passing load
 /// from elsewhere on the machine (which hits the large crowds hardest) does not count.
 void Interleaved(int monsters, int seconds, int runs, double& ours, double& raw) {
-    ours = raw = 1e300;
+    ours = raw = std::numeric_limits<double>::infinity();
     for (int run = 0; run < runs; ++run) {
         UseFreshDataDirectory("monsters");
         Battle b = MakeBattle(monsters);

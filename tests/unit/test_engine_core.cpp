@@ -352,13 +352,17 @@ TEST_F(CoreTest, TheEngineKnowsWhichHooksAComponentImplements) {
     for (const Case& c : cases) {
         SCOPED_TRACE(typeid(*c.component).name());
         // Where the compiler cannot tell, every hook counts as implemented.
-        if (c.component->hooks() != 0xFFFF) EXPECT_EQ(c.component->hooks(), c.hooks);
+        if (c.component->hooks() != 0xFFFF) {
+            EXPECT_EQ(c.component->hooks(), c.hooks);
+        }
         all |= c.component->hooks();
     }
     EXPECT_EQ(go.componentHooks(), all);
     engine->Destroy(*cases[3].component);
     Frames(1);
-    if (all != 0xFFFF) EXPECT_EQ(go.componentHooks(), C::kFrameHooks | C::kTriggerStayHook);
+    if (all != 0xFFFF) {
+        EXPECT_EQ(go.componentHooks(), C::kFrameHooks | C::kTriggerStayHook);
+    }
 }
 
 TEST(RandomTest, RangesAndSeeds) {

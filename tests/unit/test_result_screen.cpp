@@ -328,7 +328,9 @@ TEST_F(ResultScreenTest, ButtonsLeadOnAndAskForAds) {
         EXPECT_TRUE(engine->IsSceneLoaded(c.scene));
         EXPECT_FALSE(engine->IsSceneLoaded("winloseMenu"));
         EXPECT_EQ(PublicClass::level, c.levelAfter);
-        if (std::string(c.button) == "btnContinue") EXPECT_FALSE(PublicClass::IsTryGame);
+        if (std::string(c.button) == "btnContinue") {
+            EXPECT_FALSE(PublicClass::IsTryGame);
+        }
         Frames(60);  // let the loading screen finish before the next case opens its own scenes
     }
 

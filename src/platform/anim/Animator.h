@@ -7,11 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/core/PoolAllocator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/PoolAllocator.h"
 
 namespace ql {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/PoolAllocator.h"
 #include "platform/anim/PuppetAnimation.h"
 #include "platform/anim/PuppetData.h"
 #include "platform/anim/PuppetTrackEntry.h"
 #include "platform/core/Handle.h"
+#include "platform/core/PoolAllocator.h"
 #include "platform/render/WorldRenderer.h"
 
 namespace ql {

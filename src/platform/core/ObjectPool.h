@@ -3,8 +3,8 @@
 
 namespace ql {
 
-/// Size-class storage for the engine's many small long-lived objects (game objects and their
-/// components). Blocks of one size class are cut from 64 KB chunks in order, so objects of one
+/// Size-class storage for the engine's many small long-lived blocks: game objects, their
+/// components and the small lists inside them (through PoolAllocator and PoolVector). Blocks of one size class are cut from 64 KB chunks in order, so objects of one
 /// kind spawned together sit together in memory, and a system walking its list in spawn order
 /// walks through few pages and cache lines. Freed blocks are kept for the next object of their
 /// class; chunks live until the program ends. Blocks above the largest class, and every block

@@ -7,8 +7,8 @@
 
 namespace ql {
 
-/// Standard allocator over ObjectPool, for std::allocate_shared of game objects and components.
-/// Over-aligned types go to the global heap.
+/// Standard allocator over ObjectPool: std::allocate_shared of game objects and components, and
+/// PoolVector. Over-aligned types go to the global heap.
 template <class T>
 struct PoolAllocator {
     using value_type = T;
