@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "campaign/CampingControl.h"
-#include "campaign/resultScript.h"
 #include "data/CampaingDbs.h"
 #include "data/DataRader.h"
 #include "data/PlayerDb.h"
@@ -12,6 +11,7 @@
 #include "data/PublicClass.h"
 #include "data/resultStatic.h"
 #include "enemies/EnemyControll.h"
+#include "menus/resultScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/files/PreferenceStore.h"

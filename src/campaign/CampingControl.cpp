@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "campaign/CameraFollow.h"
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
 #include "data/holders/camping.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraFollow.h"
 
 namespace {
 

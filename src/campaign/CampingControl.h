@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "campaign/EnemyTemplate.h"
-#include "campaign/bg.h"
 #include "data/CampaingDb.h"
 #include "data/Phase.h"
 #include "data/Turn.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "stage/bg.h"
 
 class CameraFollow;
 class camping;

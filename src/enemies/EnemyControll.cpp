@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "campaign/CameraFollow.h"
 #include "campaign/ListItemControll.h"
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
@@ -28,6 +27,7 @@
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraFollow.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "campaign/CameraShakeControl.h"
 #include "campaign/CampingControl.h"
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraShakeControl.h"
 
 namespace {
 double Now() { return ql::Time::time(); }

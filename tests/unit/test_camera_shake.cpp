@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "campaign/CameraShakeControl.h"
 #include "content/battlefield/CameraShakeState.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
+#include "stage/CameraShakeControl.h"
 
 namespace {
 

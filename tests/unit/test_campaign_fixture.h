@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "campaign/CameraFollow.h"
 #include "campaign/CampingControl.h"
 #include "data/CampaingDbs.h"
 #include "data/DataRader.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRect.h"
+#include "stage/CameraFollow.h"
 
 namespace campaign_test {
 

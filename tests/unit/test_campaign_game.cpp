@@ -4,11 +4,7 @@
 #include <set>
 
 #include "EngineFixture.h"
-#include "campaign/CameraFollow.h"
-#include "campaign/CameraShakeControl.h"
 #include "campaign/CampingControl.h"
-#include "campaign/GrassBorn.h"
-#include "campaign/WeatherControll.h"
 #include "content/ContentRegistry.h"
 #include "data/DataRader.h"
 #include "data/PlayerDb.h"
@@ -24,6 +20,10 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraFollow.h"
+#include "stage/CameraShakeControl.h"
+#include "stage/GrassBorn.h"
+#include "stage/WeatherControll.h"
 
 class CampaignGameScene : public EngineTest {
 protected:

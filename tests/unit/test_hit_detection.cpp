@@ -1,13 +1,13 @@
 #include <functional>
 #include <string>
 
-#include "campaign/CameraShakeControl.h"
 #include "hero/CharacterToGroundEffect.h"
 #include "hero/ColliderHeroCung.h"
 #include "hero/ColliderHeroPhep.h"
 #include "hero/ColliderHeroSung.h"
 #include "hero/HeroHitReceiver.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraShakeControl.h"
 #include "test_enemy_fixture.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "campaign/resultScript.h"
 #include "content/ContentRegistry.h"
 #include "data/DataRader.h"
 #include "data/LevelPlayers.h"
@@ -19,6 +18,7 @@
 #include "data/SaveMaps.h"
 #include "data/holders/player.h"
 #include "data/resultStatic.h"
+#include "menus/resultScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneRegistry.h"

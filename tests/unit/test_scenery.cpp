@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "campaign/GrassBorn.h"
-#include "campaign/InfoShow.h"
-#include "campaign/Parallax.h"
-#include "campaign/WeatherControll.h"
 #include "data/DataRader.h"
 #include "data/PlayerDb.h"
 #include "data/PrefKeys.h"
 #include "data/holders/player.h"
+#include "menus/InfoShow.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Text.h"
+#include "stage/GrassBorn.h"
+#include "stage/Parallax.h"
+#include "stage/WeatherControll.h"
 
 namespace {
 void RegisterPiece(const char* name) {

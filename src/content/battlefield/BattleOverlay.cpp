@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "campaign/CameraFollow.h"
 #include "campaign/CampingControl.h"
-#include "campaign/InfoShow.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
 #include "data/holders/player.h"
+#include "menus/InfoShow.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraFollow.h"
 
 namespace {
 using Palette = UiKit::Palette;

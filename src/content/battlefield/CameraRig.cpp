@@ -1,7 +1,5 @@
 #include "content/battlefield/CameraRig.h"
 
-#include "campaign/CameraFollow.h"
-#include "campaign/CameraShakeControl.h"
 #include "content/battlefield/BattlefieldArt.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +9,8 @@
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "stage/CameraFollow.h"
+#include "stage/CameraShakeControl.h"
 
 namespace {
 constexpr int kSkyOrder = -100;

@@ -1,8 +1,4 @@
-#include "campaign/CameraFollow.h"
 #include "campaign/CampingControl.h"
-#include "campaign/GrassBorn.h"
-#include "campaign/Parallax.h"
-#include "campaign/WeatherControll.h"
 #include "content/battlefield/BattleOverlay.h"
 #include "content/battlefield/BattlefieldArt.h"
 #include "content/battlefield/BattlefieldTheme.h"
@@ -22,6 +18,10 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ShapeRenderer.h"
+#include "stage/CameraFollow.h"
+#include "stage/GrassBorn.h"
+#include "stage/Parallax.h"
+#include "stage/WeatherControll.h"
 
 // The battle: a campaign level of the level in PublicClass::level, played by the profile's hero
 // kind. Reached only through "Loading".

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "campaign/TapToPlay.h"
 #include "content/art/Landscape.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
+#include "menus/TapToPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/Painter.h"

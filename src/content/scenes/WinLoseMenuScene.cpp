@@ -1,9 +1,6 @@
 #include <cmath>
 #include <vector>
 
-#include "campaign/ResultCounter.h"
-#include "campaign/ResultStar.h"
-#include "campaign/resultScript.h"
 #include "content/scenes/ResultScenes.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
@@ -12,6 +9,9 @@
 #include "data/holders/mc.h"
 #include "data/holders/player.h"
 #include "data/holders/saveMap.h"
+#include "menus/ResultCounter.h"
+#include "menus/ResultStar.h"
+#include "menus/resultScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneRegistry.h"

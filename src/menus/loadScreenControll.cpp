@@ -1,4 +1,4 @@
-#include "campaign/loadScreenControll.h"
+#include "menus/loadScreenControll.h"
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "campaign/WeatherControll.h"
+#include "stage/WeatherControll.h"
 
 #include "data/PrefKeys.h"
 #include "platform/core/Engine.h"

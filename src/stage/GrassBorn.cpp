@@ -1,4 +1,4 @@
-#include "campaign/GrassBorn.h"
+#include "stage/GrassBorn.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

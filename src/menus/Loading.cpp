@@ -1,4 +1,4 @@
-#include "campaign/Loading.h"
+#include "menus/Loading.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

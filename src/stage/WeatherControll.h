@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "campaign/Weather.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "stage/Weather.h"
 
 /// Picks the battle's weather when it starts: a uniform draw r from 0 to the number of weathers
 /// selects the weather i with i < r < i + 1 (none when r is a whole number), whose effect is

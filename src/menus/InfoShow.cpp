@@ -1,4 +1,4 @@
-#include "campaign/InfoShow.h"
+#include "menus/InfoShow.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "campaign/Parallax.h"
+#include "stage/Parallax.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"

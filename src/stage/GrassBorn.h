@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "campaign/Grass.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "stage/Grass.h"
 
 /// Scatters grass along the ground when it starts: over the width W of the ground's box collider
 /// (times the ground's horizontal scale) it places W × Density pieces at even steps from its own

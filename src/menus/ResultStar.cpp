@@ -1,4 +1,4 @@
-#include "campaign/ResultStar.h"
+#include "menus/ResultStar.h"
 
 #include <algorithm>
 

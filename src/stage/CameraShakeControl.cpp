@@ -1,4 +1,4 @@
-#include "campaign/CameraShakeControl.h"
+#include "stage/CameraShakeControl.h"
 
 #include <algorithm>
 

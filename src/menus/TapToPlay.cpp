@@ -1,4 +1,4 @@
-#include "campaign/TapToPlay.h"
+#include "menus/TapToPlay.h"
 
 #include "data/PrefKeys.h"
 #include "platform/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "campaign/resultScript.h"
+#include "menus/resultScript.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "campaign/CameraFollow.h"
+#include "stage/CameraFollow.h"
 
 #include <algorithm>
 #include <cmath>

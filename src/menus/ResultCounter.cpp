@@ -1,4 +1,4 @@
-#include "campaign/ResultCounter.h"
+#include "menus/ResultCounter.h"
 
 #include <algorithm>
 #include <cctype>

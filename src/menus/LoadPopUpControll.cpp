@@ -1,4 +1,4 @@
-#include "campaign/LoadPopUpControll.h"
+#include "menus/LoadPopUpControll.h"
 
 #include "data/PublicClass.h"
 #include "platform/core/Engine.h"
