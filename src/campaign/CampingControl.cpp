@@ -9,6 +9,7 @@
 #include "data/holders/camping.h"
 #include "data/holders/player.h"
 #include "data/resultStatic.h"
+#include "hero/mainController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -67,6 +68,7 @@ void CampingControl::Awake() {
     LayOutBattlefield();
     SpawnHero();
     inPhaseLength = static_cast<int>(myPhase.size());
+    TellPhases();
     resultStatic::Reset();
     Invoke([this] { start = true; }, 2.f);
 }
@@ -166,7 +168,10 @@ void CampingControl::SpawnHero() {
         at = {0.f, s};
     else if (kind == 2 || kind == 4)
         at = {2.2f - s * a, 0.f};
-    if (ql::GameObject* spawned = engine().Spawn(*hero, at)) SetHeroAnimationSpeed(*spawned, 0.f);
+    ql::GameObject* spawned = engine().Spawn(*hero, at);
+    if (!spawned) return;
+    SetHeroAnimationSpeed(*spawned, 0.f);
+    if (auto* mc = spawned->GetComponent<mainController>()) mc->levelHeroTemplates = MainCharacter;
 }
 
 void CampingControl::ShowClock() {
@@ -231,6 +236,16 @@ void CampingControl::StartPhase(const Phase& phase) {
     listEnemy = phase.TurnList;
     StartRoutine(SpawnTurns(listEnemy));
     ++inPhase;
+    TellPhases();
+}
+
+void CampingControl::TellPhases() {
+    if (CameraFollow* cam = MainCameraFollow()) {
+        cam->phasesStarted = inPhase;
+        cam->phasesSpawned = countPhase;
+    }
+    if (ql::GameObject* hero = engine().FindWithTag("Player"))
+        if (auto* mc = hero->GetComponent<mainController>()) mc->SetLevelPhase(inPhase, inPhaseLength);
 }
 
 const EnemyTemplate* CampingControl::FindEnemy(int idMonster) const {
@@ -243,6 +258,7 @@ const EnemyTemplate* CampingControl::FindEnemy(int idMonster) const {
 ql::Routine CampingControl::SpawnTurns(std::optional<std::vector<Turn>> list) {
     if (!list) {
         ++countPhase;
+        TellPhases();
         co_return;
     }
     for (const Turn& turn : *list) {
@@ -262,6 +278,7 @@ ql::Routine CampingControl::SpawnTurns(std::optional<std::vector<Turn>> list) {
         if (ql::GameObject* monster = engine().Spawn(name, at)) monster->transform().SetZ(z);
     }
     ++countPhase;
+    TellPhases();
 }
 
 void CampingControl::EndLevel() {

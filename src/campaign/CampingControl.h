@@ -36,8 +36,8 @@ class Text;
 /// units (spawn entries of monster 18 are world units already).
 class CampingControl : public ql::Behaviour {
 public:
-    /// The running controller (null when none): the hero reads inPhase and inPhaseLength
-    /// through it for its phase progress bar.
+    /// The running controller (null when none), for the automation that watches a level. The
+    /// level's own objects are told what concerns them instead (TellPhases).
     inline static CampingControl* InstanceCampingControl = nullptr;
 
     /// Level being played, copied from PublicClass::level.
@@ -119,6 +119,8 @@ private:
     void SpawnHero();
     void ShowClock();
     void StartPhase(const Phase& phase);
+    /// Tells the camera and the hero how many phases have started and finished spawning.
+    void TellPhases();
     ql::Routine SpawnTurns(std::optional<std::vector<Turn>> list);
     const EnemyTemplate* FindEnemy(int idMonster) const;
     void EndLevel();

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "campaign/ListItemControll.h"
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
 #include "data/holders/monster.h"
 #include "data/holders/monsterFx.h"
 #include "enemies/ChangeColorEnemy.h"
+#include "enemies/DropSpawner.h"
 #include "enemies/MonsterRules.h"
 #include "hero/mainController.h"
 #include "platform/anim/Animator.h"
@@ -488,11 +488,11 @@ void EnemyControll::Die() {
 }
 
 void EnemyControll::DropItems() {
-    ListItemControll* spawner = ListItemControll::Find();
+    DropSpawner* spawner = DropSpawner::Find();
     const ql::Vec2 at = transform().position();
     for (const SlotItem& slot : m_arDropList) {
         const float r = ql::Random::Value();
-        if (r < static_cast<float>(slot.RateSlot) && slot.Count > 0 && spawner) spawner->BornItem(slot.IdItem, at, transform().z());
+        if (r < static_cast<float>(slot.RateSlot) && slot.Count > 0 && spawner) spawner->SpawnDrop(slot.IdItem, at, transform().z());
     }
 }
 

@@ -46,7 +46,7 @@ class WorldRenderer;
 ///
 /// It finds the records through the object "database" (holders `monster` and `monsterFx`), the hero
 /// by the tag "Player", the camera shake on the object tagged "CameraShaking", the flee limits on
-/// the main camera's CameraFollow, and the drop spawner on the object "ItemControll".
+/// the main camera's CameraFollow, and the drop spawner (DropSpawner) on the object "ItemControll".
 class EnemyControll : public ql::Behaviour, public HeroHitReceiver {
 public:
     /// Caps of the kill counters "CountMonsterDie" and "CountBOSSDie".
@@ -126,6 +126,7 @@ public:
     void TakeDamage(int damage, ql::GameObject& source, bool critical, int hitCount) override {
         TakeDamage(damage, &source, critical, hitCount);
     }
+    bool IsMonster() const override { return true; }
     /// The selected attack on `p_goDestination` when it is the hero and the attack gate is open:
     /// damage adjusted by level, doubled when critical, with the effect row.
     void DealDamage(ql::GameObject& p_goDestination);

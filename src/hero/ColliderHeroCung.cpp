@@ -1,6 +1,6 @@
 #include "hero/ColliderHeroCung.h"
 
-#include "enemies/EnemyControll.h"
+#include "hero/HeroHitReceiver.h"
 #include "hero/mainController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -13,7 +13,7 @@ void ColliderHeroCung::OnTriggerEnter2D(const ql::Contact2D& c) {
     auto* hero = player.alive() ? player->GetComponent<mainController>() : nullptr;
     if (!hero) return;
     if (c.otherLayer == ql::Layers::NameToLayer("Enemy")) {
-        if (c.otherObject->GetComponent<EnemyControll>()) hero->DealDamage(*c.otherObject, true, 0);
+        if (HeroHitReceiver::MonsterOn(*c.otherObject)) hero->DealDamage(*c.otherObject, true, 0);
     } else if (c.otherLayer == ql::Layers::NameToLayer("Ground")) {
         hero->ShakingEnableHero();
     }

@@ -3,7 +3,7 @@
 #include "platform/core/Handle.h"
 
 /// The hit detector of the gun hero's bullets: when the projectile's trigger area is entered by a collider on
-/// the layer "Enemy" whose object carries an EnemyControll, the hero (tag "Player", found when the
+/// the layer "Enemy" whose object carries a monster's HeroHitReceiver, the hero (tag "Player", found when the
 /// detector starts) deals that monster a normal hit through mainController::DealDamage, so the
 /// hit uses the hero's attack value, blinding and critical roll as they are when it lands.
 /// The projectile is never removed here: it hits each monster once per entry.

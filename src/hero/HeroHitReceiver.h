@@ -15,4 +15,10 @@ public:
     /// critical roll; `hitCount` the hero's running count of melee hits in the current contact
     /// (0 for projectiles and skills). The receiver applies its own dodge and critical rules.
     virtual void TakeDamage(int damage, ql::GameObject& source, bool critical, int hitCount) = 0;
+    /// Whether this is a monster (or boss) controller: the hero's arrows, bullets and bolts land
+    /// only on monsters, while the hero's own blows reach every receiver.
+    virtual bool IsMonster() const { return false; }
+
+    /// The monster receiver on `object`, or null when it carries none.
+    static HeroHitReceiver* MonsterOn(const ql::GameObject& object);
 };

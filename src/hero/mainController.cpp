@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "campaign/CampingControl.h"
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
 #include "data/RecordLoadError.h"
@@ -179,7 +178,7 @@ void mainController::OnUpdateFirst() {
     moveSpeed = static_cast<float>(myMC.MoveSpeed);
     maxHp = myMC.HpDefault;
     maxMp = myMC.MpDefault;
-    MaxPhase = CampingControl::InstanceCampingControl ? CampingControl::InstanceCampingControl->inPhaseLength : 0;
+    MaxPhase = levelPhaseCount_;
     start = false;
     update = true;
 }
@@ -200,8 +199,7 @@ void mainController::Update() {
     const float hpFill = maxHp > 0.f ? std::clamp(myMC.HpDefault / maxHp, 0.f, 1.f) : 0.f;
     const float mpFill = maxMp > 0.f ? std::clamp(myMC.MpDefault / maxMp, 0.f, 1.f) : 0.f;
     float phaseFill = 0.f;
-    if (const CampingControl* level = CampingControl::InstanceCampingControl; level && MaxPhase > 0)
-        phaseFill = std::clamp(static_cast<float>(level->inPhase) / static_cast<float>(MaxPhase), 0.f, 1.f);
+    if (MaxPhase > 0) phaseFill = std::clamp(static_cast<float>(levelPhase_) / static_cast<float>(MaxPhase), 0.f, 1.f);
     if (ql::Image* b = hpBar.get()) b->fillAmount = hpFill;
     if (ql::Image* b = mpBar.get()) b->fillAmount = mpFill;
     if (ql::Image* b = imagePhase.get()) b->fillAmount = phaseFill;
@@ -690,15 +688,24 @@ void mainController::MoveHeroSungAfterShow() { RespawnAfterShow(4); }
 void mainController::RespawnAfterShow(int heroKind) {
     if (destroyed()) return;
     std::string name = "Hero" + std::to_string(heroKind);
-    if (ql::GameObject* bg = engine().Find("Background"))
-        if (const auto* level = bg->GetComponent<CampingControl>();
-            level && static_cast<int>(level->MainCharacter.size()) >= heroKind)
-            name = level->MainCharacter[heroKind - 1];
+    if (static_cast<int>(levelHeroTemplates.size()) >= heroKind) name = levelHeroTemplates[static_cast<size_t>(heroKind - 1)];
     const ql::Vec2 at = pointMoveXuatHien.get() ? pointMoveXuatHien->transform().position() : transform().position();
+    // The copy takes over what the level told this hero.
+    std::vector<std::string> templates = levelHeroTemplates;
+    const int phase = levelPhase_, phases = levelPhaseCount_;
     engine().Destroy(gameObject());
     ql::GameObject* copy = engine().Spawn(name, at, 0.f);
     if (!copy) return;
-    if (auto* hero = copy->GetComponent<mainController>()) hero->checkXuatHien = true;
+    if (auto* hero = copy->GetComponent<mainController>()) {
+        hero->checkXuatHien = true;
+        hero->levelHeroTemplates = std::move(templates);
+        hero->SetLevelPhase(phase, phases);
+    }
+}
+
+void mainController::SetLevelPhase(int started, int count) {
+    levelPhase_ = started;
+    levelPhaseCount_ = count;
 }
 
 const ql::OperationTable* mainController::Operations() const {

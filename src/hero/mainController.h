@@ -9,6 +9,7 @@
 #include "hero/HeroSprite.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "stage/CameraTarget.h"
 
 class mc;
 class player;
@@ -37,7 +38,7 @@ class WorldRenderer;
 /// Needs on its object: a Rigidbody2D, an Animator, the holders `mc`, `player` and `skill`, a
 /// solid BoxCollider2D (the body) and, on a child, the CircleCollider2D hit area. Works without
 /// any of the HUD objects (a warning names the missing ones once).
-class mainController : public ql::Behaviour {
+class mainController : public ql::Behaviour, public CameraTarget {
 public:
     /// Set by the sword hero's animation events while one of its hit events has just fired;
     /// while set, the hero's circular hit area is enabled. Cleared by any trigger contact ending.
@@ -111,7 +112,12 @@ public:
     float interval = 0.016666668f;
     std::string fillPhaseProperty = "_FillPhase";
     std::string fillColorProperty = "_FillColor";
+    /// Phases of the level, taken from what the level told (SetLevelPhase) when the hero is
+    /// released; the phase bar fills by phases started / MaxPhase.
     int MaxPhase = 0;
+    /// The template of each hero kind, in kind order, as the level that spawned the hero told it
+    /// (empty without a level: "Hero" + kind). The copy that replaces a shown hero is made from it.
+    std::vector<std::string> levelHeroTemplates;
     /// How the hero moves during a ground attack step (template setting): 1 or 3 at
     /// moveSpeed − 3.7, 2 or 4 at moveSpeed − 1, 5 turning only, other values not at all.
     int IndexMCSpeedMove = 1;
@@ -138,6 +144,9 @@ public:
     void GetCoin(int coin);
     void GetIAP(int IAP);
     void GetEnergy(int Energy);
+    /// The level's phase state: phases started and phases in the level. The level controller
+    /// tells the hero when it spawns it and whenever a phase starts.
+    void SetLevelPhase(int started, int count);
     /// Strong camera shake through the camera-shake behaviour of the object tagged "MainCamera".
     void ShakingEnableHero();
     /// Shows `Damage` on "txtDamage" ("Miss" for 0), bold 28 when critical, else normal 18.
@@ -180,6 +189,9 @@ public:
     bool IsGunHero() const;
     ql::CircleCollider2D* circleHitArea() const { return circle_; }
     ql::BoxCollider2D* bodyCollider() const { return body_.get(); }
+    /// What the battle camera follows: the kind's marker, and a faster camera while a skill runs.
+    int CameraMarkerKind() const override { return MyID; }
+    bool CameraHurries() const override { return useSkill; }
 
     // ---- engine hooks ----
     void Awake() override;
@@ -195,6 +207,8 @@ public:
     const ql::OperationTable* Operations() const override;
 
 private:
+    int levelPhase_ = 0;
+    int levelPhaseCount_ = 0;
     void FindHud();
     void SetHudIcons();
     void OnStart();

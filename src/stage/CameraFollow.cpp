@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "campaign/CampingControl.h"
 #include "data/PublicClass.h"
-#include "hero/mainController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "stage/CameraTarget.h"
 
 float CameraFollow::OrthographicSize() const {
     const auto* cam = gameObject().GetComponent<ql::Camera>();
@@ -45,15 +44,14 @@ void CameraFollow::FindHero() {
     main = hero;
     PlayerFollow = &hero->transform();
     anim = hero->GetComponent<ql::Animator>();
-    if (auto* mc = hero->GetComponent<mainController>()) IDMC = mc->MyID;
+    if (const auto* target = hero->GetComponent<CameraTarget>()) IDMC = target->CameraMarkerKind();
     ShowMarker(ImageWave0.get());
-    if (ql::GameObject* background = engine().Find("Background")) bg = background->GetComponent<CampingControl>();
     update = true;
 }
 
 bool CameraFollow::HeroUsesSkill() const {
-    const mainController* mc = main.alive() ? main->GetComponent<mainController>() : nullptr;
-    return mc && mc->useSkill;
+    const CameraTarget* target = main.alive() ? main->GetComponent<CameraTarget>() : nullptr;
+    return target && target->CameraHurries();
 }
 
 void CameraFollow::ShowMarker(ql::Image* marker) const {
@@ -116,5 +114,5 @@ void CameraFollow::FixedUpdate() {
 void CameraFollow::LateUpdate() {
     if (!update || endLevel || !engine().FindWithTag("Player")) return;
     const bool noMonsters = engine().FindWithTag("Enemy") == nullptr;
-    nextPhase = noMonsters && (!bg.alive() || bg->countPhase >= bg->inPhase);
+    nextPhase = noMonsters && phasesSpawned >= phasesStarted;
 }

@@ -1,16 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "hero/HeroSprite.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/Image.h"
 
-class CampingControl;
 namespace ql {
 class Animator;
 class AudioSource;
 class Camera;
-class Image;
 class Transform;
 }  // namespace ql
 
@@ -21,8 +19,9 @@ class Transform;
 /// level controller starts the next phase and sets new bounds. It moves three times as fast while
 /// the hero uses a skill. Two invisible walls (children that move with it) keep the hero in view.
 ///
-/// The level controller (CampingControl) writes StartLook, EndLook, nextPhase and endLevel;
-/// monsters read StartLook and EndLook for their walking limits.
+/// The level controller writes StartLook, EndLook, nextPhase, endLevel and the phase counts;
+/// monsters read StartLook and EndLook for their walking limits. The hero is seen through its
+/// CameraTarget.
 class CameraFollow : public ql::Behaviour {
 public:
     /// The hero (tag "Player") and its transform; PlayerFollow is valid while `main` is alive.
@@ -49,8 +48,10 @@ public:
     bool endLevel = false;
     /// Speed factor: 3 while the hero uses a skill, else 1.
     float index = 1.f;
-    /// The level controller on the object "Background".
-    ql::Ref<CampingControl> bg;
+    /// Phases the level controller has started and phases whose monsters have all been spawned,
+    /// as it last told (both stay 0 without a level: then the way on opens once no monster is left).
+    int phasesStarted = 0;
+    int phasesSpawned = 0;
     /// The hero's state machine.
     ql::Ref<ql::Animator> anim;
     /// The camera's starting height, kept while following.
@@ -64,7 +65,7 @@ public:
     ql::Ref<ql::Image> ImageWave1;
     ql::Ref<ql::Image> ImageWave2;
     /// One marker picture per hero kind, in kind order (scene value).
-    std::vector<HeroSprite> ImageWaveTrue;
+    std::vector<ql::Image::Paint> ImageWaveTrue;
     /// Hero kind being played (0 until the hero is known).
     int IDMC = 0;
 
@@ -79,7 +80,7 @@ public:
     void LateUpdate() override;
 
 private:
-    /// Finds the hero and the level controller (trying again 1 s later while there is no hero).
+    /// Finds the hero (trying again 1 s later while there is no hero).
     void FindHero();
     void MoveTowards(float x, float maxStep);
     bool HeroUsesSkill() const;

@@ -40,7 +40,7 @@ void EmptyMarker(ql::Painter& p, const ql::Rect& r, Color tint) {
 }
 
 /// A reached marker in the hero kind's colour, with a star.
-HeroSprite KindMarker(Color kind) {
+ql::Image::Paint KindMarker(Color kind) {
     return [kind](ql::Painter& p, const ql::Rect& r, Color tint) {
         const Vec2 c = r.Center();
         p.Circle(c, r.w * 0.48f, Palette::Gold * tint);

@@ -30,8 +30,10 @@ public:
     /// top. Radial: 0 starts at the top and runs clockwise.
     int fillOrigin = 0;
 
+    /// Procedural art for an image: draws into the rectangle (local space) with the tint.
+    using Paint = std::function<void(Painter&, const Rect&, Color tint)>;
     /// Procedural art drawn in the rectangle (local space), after the shape.
-    std::function<void(Painter&, const Rect&, Color tint)> paint;
+    Paint paint;
 
     void Draw(Renderer2D& renderer, Painter& painter, const Rect& rect, const Affine& toCanvas, Color tint) override;
 };
