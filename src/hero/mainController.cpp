@@ -37,33 +37,6 @@ double Now() { return ql::Time::time(); }
 
 // Upward speed (world units per second) above which a ground contact is one being left.
 constexpr float kRisingSpeed = 0.5f;
-
-// "Parent/Child" names an object by its own name and then a child of it, wherever the parent sits.
-ql::GameObject* FindNamed(ql::Engine& e, std::string_view name, bool includeInactive) {
-    const size_t slash = name.find('/');
-    const std::string_view head = name.substr(0, slash);
-    ql::GameObject* go = includeInactive ? e.FindIncludingInactive(head) : e.Find(head);
-    if (!go || slash == std::string_view::npos) return go;
-    ql::GameObject* child = go->FindChild(name.substr(slash + 1));
-    return child && (includeInactive || child->activeInHierarchy()) ? child : nullptr;
-}
-
-template <class T>
-ql::Ref<T> FindOn(ql::Engine& e, const char* name, std::string& missing, bool includeInactive = false) {
-    ql::GameObject* go = FindNamed(e, name, includeInactive);
-    T* c = go ? go->GetComponent<T>() : nullptr;
-    if (!c) missing += (missing.empty() ? "" : ", ") + std::string(name);
-    return ql::Ref<T>(c);
-}
-
-// The state names the step logic tests, sampled once per physics step.
-struct StateSample {
-    ql::AnimatorStateInfo info;
-    bool Is(std::string_view n) const { return info.IsName(n); }
-    bool GroundAttackStep() const {
-        return Is("McAtkGroundStepa") || Is("McAtkGroundStepB") || Is("McAtkGroundStepC") || Is("McAtkGroundStepd");
-    }
-};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -79,50 +52,11 @@ void mainController::Awake() {
     MyPlayer = gameObject().GetComponent<player>();
     skills = gameObject().GetComponent<skill>();
     if (myAnim) myAnim->SetBool("start", true);
-    FindHud();
-    SetHudIcons();
-}
-
-void mainController::FindHud() {
     ql::Engine& e = engine();
-    std::string missing;
-    hpBar = FindOn<ql::Image>(e, "HPImage", missing);
-    mpBar = FindOn<ql::Image>(e, "LevelProgesImage", missing);
-    imagePhase = FindOn<ql::Image>(e, "WavePathImage", missing);
-    textGold = FindOn<ql::Text>(e, "txtGold", missing);
-    TextLevelPlayer = FindOn<ql::Text>(e, "LevelTxt", missing);
-    BtnJump = FindOn<ql::Button>(e, "btnJump", missing);
-    ImageAttack = FindOn<ql::Image>(e, "AttackNormalBtn/Image_Attack_Thuong", missing);
-    ImageSkill1 = FindOn<ql::Image>(e, "Skill1/Image_Skill_01", missing);
-    ImageSkill2 = FindOn<ql::Image>(e, "Skill2/Image_Skill_02", missing);
-    ImageLuot = FindOn<ql::Image>(e, "SkillLuot/Image_Skill_Luot", missing);
-    ImageJump = FindOn<ql::Image>(e, "btnJump/Image_Jump", missing);
-    ImageKhoa1 = FindOn<ql::Image>(e, "ImageKhoa1", missing, true);
-    ImageKhoa2 = FindOn<ql::Image>(e, "ImageKhoa2", missing, true);
-    AvataImage = FindOn<ql::Image>(e, "AvataImage", missing);
-    if (!missing.empty()) ql::Log::Warning("hero: the battle HUD lacks " + missing);
-    // Optional: the damage and hit texts.
-    if (ql::GameObject* go = e.Find("txtDamage")) textdamage = go->GetComponent<ql::Text>();
-    if (ql::GameObject* go = e.Find("TextHit")) TextHit = go->GetComponent<ql::Text>();
+    hud.Find(e);
     if (ql::GameObject* cam = e.FindWithTag("CameraShaking")) CameraSkaing = cam->GetComponent<ql::Animator>();
-}
-
-void mainController::SetHudIcons() {
-    auto show = [](const ql::Ref<ql::Image>& image, const HeroSprite& sprite) {
-        if (ql::Image* img = image.get(); img && sprite) img->paint = sprite;
-    };
-    const bool skill1Open = PublicClass::level > 0 || PublicClass::IsTryGame;
-    const bool skill2Open = PublicClass::level > 2 || PublicClass::IsTryGame;
-    show(ImageAttack, ImageSkill[0]);
-    show(ImageSkill1, skill1Open ? ImageSkill[1] : ImageLockSkill);
-    show(ImageSkill2, skill2Open ? ImageSkill[2] : ImageLockSkill);
-    show(ImageLuot, ImageSkill[3]);
-    show(ImageJump, ImageSkill[4]);
-    show(AvataImage, ImageAvata);
-    ql::Engine& e = engine();
-    for (const char* path : {"Skill3/Image_Skill_03", "Skill4/Image_Skill_04"})
-        if (ql::GameObject* go = FindNamed(e, path, false))
-            if (auto* img = go->GetComponent<ql::Image>(); img && ImageLockSkill) img->paint = ImageLockSkill;
+    hud.ShowIcons(e, ImageSkill, ImageLockSkill, ImageAvata, PublicClass::level > 0 || PublicClass::IsTryGame,
+                  PublicClass::level > 2 || PublicClass::IsTryGame);
 }
 
 void mainController::Start() {
@@ -133,11 +67,11 @@ void mainController::Start() {
             ql::Log::Error(std::string("hero: the skill table cannot be read: ") + e.what());
         }
     }
-    if (ql::GameObject* go = engine().Find("TextHit")) TextHit = go->GetComponent<ql::Text>();
+    hud.FindHitText(engine());
     if (myAnim) myAnim->SetBool("start", !checkXuatHien);
     OnStart();
     Invoke("OnUpdateFirst", 0.2f);
-    if (ql::Button* b = BtnJump.get()) {
+    if (ql::Button* b = hud.BtnJump.get()) {
         ql::Ref<mainController> self(this);
         b->AddListener([self] {
             if (mainController* m = self.get(); m && !m->destroyed()) m->jumpButton();
@@ -170,7 +104,7 @@ void mainController::OnStart() {
         myMC.MoveSpeed = 5;
         myMC.LevelUp = 1;
     }
-    if (ql::Text* t = TextLevelPlayer.get()) t->text = std::to_string(myMC.LevelUp);
+    hud.ShowLevel(myMC.LevelUp);
     attack = 0;
 }
 
@@ -200,11 +134,9 @@ void mainController::Update() {
     const float mpFill = maxMp > 0.f ? std::clamp(myMC.MpDefault / maxMp, 0.f, 1.f) : 0.f;
     float phaseFill = 0.f;
     if (MaxPhase > 0) phaseFill = std::clamp(static_cast<float>(levelPhase_) / static_cast<float>(MaxPhase), 0.f, 1.f);
-    if (ql::Image* b = hpBar.get()) b->fillAmount = hpFill;
-    if (ql::Image* b = mpBar.get()) b->fillAmount = mpFill;
-    if (ql::Image* b = imagePhase.get()) b->fillAmount = phaseFill;
+    hud.ShowBars(hpFill, mpFill, phaseFill);
     resultStatic::Health = static_cast<int>(hpFill * 100.f);
-    if (ql::Text* t = textGold.get(); t && MyPlayer) t->text = std::to_string(MyPlayer->Player.Coin);
+    if (MyPlayer) hud.ShowGold(MyPlayer->Player.Coin);
 
     MonsterFxStep();
     PushAnimationParameters();
@@ -229,49 +161,68 @@ void mainController::PushAnimationParameters() {
 // ---------------------------------------------------------------------------------------------
 // Per physics step.
 
+// The state names the step logic tests, sampled once per physics step.
+struct mainController::StepState {
+    ql::AnimatorStateInfo info;
+    bool Is(std::string_view n) const { return info.IsName(n); }
+    bool GroundAttackStep() const {
+        return Is("McAtkGroundStepa") || Is("McAtkGroundStepB") || Is("McAtkGroundStepC") || Is("McAtkGroundStepd");
+    }
+};
+
 void mainController::FixedUpdate() {
     // A resting body would stop sensing the hit areas it opens and the pickups and traps that
     // lie still: the hero never sleeps.
     if (myRg && !die) myRg->WakeUp();
     if (!update || die || start) return;
-    StateSample state;
+    StepState state;
     if (myAnim) state.info = myAnim->GetCurrentAnimatorStateInfo(0);
     ql::Input& input = engine().input();
+    if (input.GetButtonUpInStep("Attack") && !CountAttackPress(state)) return;
+    ShowWeaponAreas();
+    Run(state, input.GetAxis("Horizontal"));
+    StepAttackAndJump(state);
+    // Mana and hit counter.
+    const int r = ql::Random::Range(55, 70);  // 55..69 inclusive
+    if (myMC.MpDefault < static_cast<float>(r)) myMC.MpDefault += 0.01f;
+    hud.ShowHits(countHit);
+}
 
-    // Attack input.
-    if (input.GetButtonUpInStep("Attack")) {
-        if (jump && useSkill) return;
-        if (!isUpDamgeLanDau) {
-            if (skills && !skills->Skill.SkillList.empty())
-                damgeAttack += static_cast<int>(std::trunc(skills->Skill.SkillList[0].DameSkill));
-            isUpDamgeLanDau = true;
-        }
-        bool counts = true;
-        if (IsGunHero()) {
-            if (!IsGround && !state.Is("Jump")) counts = false;
-        } else {
-            inbag = false;
-        }
-        if (counts) {
-            // A chance of 0 never rolls a critical (the draw includes 0).
-            HCrist = Crist > 0.f && ql::Random::Value() <= Crist;
-            attack += 1;
-        }
+bool mainController::CountAttackPress(const StepState& state) {
+    // A press while jumping through a skill ends the step.
+    if (jump && useSkill) return false;
+    if (!isUpDamgeLanDau) {
+        if (skills && !skills->Skill.SkillList.empty()) damgeAttack += static_cast<int>(std::trunc(skills->Skill.SkillList[0].DameSkill));
+        isUpDamgeLanDau = true;
     }
-    if (IndexMCSpeedMove == 1) {
-        const bool heavy = attack >= 3;
-        auto show = [this](ql::GameObject* area, bool on) {
-            if (!area || area->activeSelf() == on) return;
-            area->SetActive(on);
-            if (!on)
-                for (auto* box : area->GetComponentsInChildren<ql::Collider2D>(true)) HitAreaClosed(box);
-        };
-        show(boxcollider2d_weapon_1.get(), !heavy);
-        show(boxcollider2d_weapon.get(), heavy);
+    bool counts = true;
+    if (IsGunHero()) {
+        if (!IsGround && !state.Is("Jump")) counts = false;
+    } else {
+        inbag = false;
     }
+    if (counts) {
+        // A chance of 0 never rolls a critical (the draw includes 0).
+        HCrist = Crist > 0.f && ql::Random::Value() <= Crist;
+        attack += 1;
+    }
+    return true;
+}
 
-    // Running.
-    const float axis = input.GetAxis("Horizontal");
+void mainController::ShowWeaponAreas() {
+    if (IndexMCSpeedMove != 1) return;
+    const bool heavy = attack >= 3;
+    auto show = [this](ql::GameObject* area, bool on) {
+        if (!area || area->activeSelf() == on) return;
+        area->SetActive(on);
+        if (!on)
+            for (auto* box : area->GetComponentsInChildren<ql::Collider2D>(true)) HitAreaClosed(box);
+    };
+    show(boxcollider2d_weapon_1.get(), !heavy);
+    show(boxcollider2d_weapon.get(), heavy);
+}
+
+void mainController::Run(const StepState& state, float axis) {
     speed = axis;
     if (KnockBackActive()) {
         // The push of a hit wins over the stick (and over stopping) while it lasts.
@@ -281,38 +232,41 @@ void mainController::FixedUpdate() {
         }
         const ql::Vec2 v = Velocity();
         SetVelocity({static_cast<float>(monsterFx->Knock) * -FacingSign(), v.y});
-    } else {
-        bool moved = false;
-        if (speed != 0.f) {
-            speed = speed > 0.f ? 1.f : -1.f;
-            inbag = true;
-            if (state.Is("Run") || state.Is("Jump") || state.Is("JumpI")) {
-                Move(moveSpeed);
-                moved = true;
-            } else if (state.GroundAttackStep()) {
-                moved = true;  // handled here, including the classes that do not move at all
-                switch (IndexMCSpeedMove) {
-                    case 1:
-                    case 3: Move(moveSpeed - 3.7f); break;
-                    case 2:
-                    case 4: Move(moveSpeed - 1.0f); break;
-                    case 5: Move(0.f); break;
-                    default: break;
-                }
+        return;
+    }
+    bool moved = false;
+    if (speed != 0.f) {
+        speed = speed > 0.f ? 1.f : -1.f;
+        inbag = true;
+        if (state.Is("Run") || state.Is("Jump") || state.Is("JumpI")) {
+            Move(moveSpeed);
+            moved = true;
+        } else if (state.GroundAttackStep()) {
+            moved = true;  // handled here, including the classes that do not move at all
+            switch (IndexMCSpeedMove) {
+                case 1:
+                case 3: Move(moveSpeed - 3.7f); break;
+                case 2:
+                case 4: Move(moveSpeed - 1.0f); break;
+                case 5: Move(0.f); break;
+                default: break;
             }
         }
-        if (!moved && !jump) {
-            const ql::Vec2 v = Velocity();
-            SetVelocity({0.f, v.y});
-        }
     }
+    if (!moved && !jump) {
+        const ql::Vec2 v = Velocity();
+        SetVelocity({0.f, v.y});
+    }
+}
 
-    // Attack value, air attacks and jumping.
+void mainController::StepAttackAndJump(const StepState& state) {
+    // The attack value comes back from the store while idle.
     if (state.Is("Idle")) {
         const int stored = ql::PreferenceStore::GetInt(PrefKeys::damgeAttack, 0);
         if (stored != 0) damgeAttack = stored;
         isUpDamgeLanDau = false;
     }
+    // Air attacks pull down; the slam and a flinch drop fast.
     if (state.Is("McJumpATKEnd") || state.Is("McJumpATKToGround") || state.Is("GetHit")) {
         SetVelocity({Velocity().x, -5.f});
     } else if (attack >= 1 && jump) {
@@ -333,11 +287,6 @@ void mainController::FixedUpdate() {
     if (attack == 0 && Now() >= lastInBag) inbag = true;
     SetJumpButtonUsable(jumpcount <= 1 && !useSkill &&
                         (state.Is("Idle") || state.Is("Run") || state.Is("JumpI") || state.Is("McAtkgroundPre2Idle")));
-
-    // Mana and hit counter.
-    const int r = ql::Random::Range(55, 70);  // 55..69 inclusive
-    if (myMC.MpDefault < static_cast<float>(r)) myMC.MpDefault += 0.01f;
-    if (ql::Text* t = TextHit.get(); t && countHit >= 1) t->text = "Hit " + std::to_string(countHit);
 }
 
 void mainController::Move(float runSpeed) {
@@ -348,7 +297,7 @@ void mainController::Move(float runSpeed) {
         const float want = speed > 0.f ? std::fabs(s.x) : -std::fabs(s.x);
         if (s.x != want) transform().SetLocalScale({want, s.y});
     }
-    if (ql::Image* b = hpBar.get()) b->gameObject().transform().SetLocalRotation(0.f);
+    hud.KeepHpBarLevel();
 }
 
 void mainController::SetVelocity(ql::Vec2 v) {
@@ -364,9 +313,7 @@ bool mainController::IsGunHero() const {
     return MyID == 4;
 }
 
-void mainController::SetJumpButtonUsable(bool usable) {
-    if (ql::Button* b = BtnJump.get(); b && b->interactable != usable) b->SetInteractable(usable);
-}
+void mainController::SetJumpButtonUsable(bool usable) { hud.SetJumpUsable(usable); }
 
 // ---------------------------------------------------------------------------------------------
 // Ground contact. Several ground colliders may touch the body at once (tile seams): the hero is
@@ -430,7 +377,7 @@ void mainController::OnTriggerExit2D(const ql::Contact2D& c) {
 
 void mainController::LeaveEnemyContact() {
     countHit = 0;
-    if (ql::Text* t = TextHit.get()) t->text.clear();
+    hud.ClearHits();
     SetCameraBool("shake2", false);
 }
 
@@ -497,18 +444,7 @@ bool mainController::KnockBackActive() const {
     return now < timeLastGetMonsterFx + monsterFx->Cooldown && now <= timeLastGetMonsterFx + monsterFx->Duration;
 }
 
-void mainController::TextEffectDamage(int Damage, bool critical) {
-    ql::Text* t = textdamage.get();
-    if (!t) return;
-    if (Damage == 0) {
-        t->text = "Miss";
-        return;
-    }
-    t->text = std::to_string(Damage);
-    if (auto* anim = t->gameObject().GetComponent<ql::Animator>()) anim->Play("TextEffect", 0, 0.f);
-    t->bold = critical;
-    t->fontSize = critical ? 28.f : 18.f;
-}
+void mainController::TextEffectDamage(int Damage, bool critical) { hud.ShowDamage(Damage, critical); }
 
 // ---------------------------------------------------------------------------------------------
 // Death.

@@ -6,6 +6,7 @@
 
 #include "data/MCDb.h"
 #include "data/MonsterFxDb.h"
+#include "hero/HeroHud.h"
 #include "hero/HeroSprite.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -60,15 +61,13 @@ public:
     // ---- animation, physics and HUD ----
     ql::Animator* myAnim = nullptr;
     ql::Rigidbody2D* myRg = nullptr;
-    ql::Ref<ql::Image> hpBar, mpBar, imagePhase;
-    ql::Ref<ql::Text> textGold, textdamage, TextLevelPlayer, TextHit;
+    /// The HUD objects the hero writes (found when it wakes).
+    HeroHud hud;
     ql::Ref<ql::Animator> CameraSkaing;
-    ql::Ref<ql::Button> BtnJump;
     /// Icons (template settings): normal attack, skill 1, skill 2, dash, jump.
     std::array<HeroSprite, 5> ImageSkill;
     HeroSprite ImageLockSkill;
     HeroSprite ImageAvata;
-    ql::Ref<ql::Image> ImageAttack, ImageSkill1, ImageSkill2, ImageLuot, ImageJump, ImageKhoa1, ImageKhoa2, AvataImage;
     /// Foot point of the run dust (template setting) and the dust's template name.
     ql::Ref<ql::GameObject> Footer;
     std::string EffectRun;
@@ -207,10 +206,16 @@ public:
     const ql::OperationTable* Operations() const override;
 
 private:
+    struct StepState;
+    /// The parts of a physics step: an "Attack" release (false: the step ends here), the two
+    /// weapon areas, running, then the attack value, air attacks and the jump button.
+    bool CountAttackPress(const StepState& state);
+    void ShowWeaponAreas();
+    void Run(const StepState& state, float axis);
+    void StepAttackAndJump(const StepState& state);
+
     int levelPhase_ = 0;
     int levelPhaseCount_ = 0;
-    void FindHud();
-    void SetHudIcons();
     void OnStart();
     void Die();
     void MonsterFxStep();
