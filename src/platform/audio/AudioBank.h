@@ -9,9 +9,9 @@
 
 namespace ql {
 
-/// Named sounds, all made in code: clips registered by resource path ("Sounds/hit1",
-/// "Music/battle") with the recipe that makes them, and looked up by that path. The bank starts
-/// empty; the game registers its own list at start-up. A clip is described when registered and
+/// Named sounds, all made in code: clips registered by resource path ("Sounds/hit",
+/// "Music/theme") with the recipe that makes them, and looked up by that path. The bank starts
+/// empty; the content registers its list at start-up. A clip is described when registered and
 /// rendered the first time it plays. Clips live until the process ends: a playing sound reads its
 /// clip's samples, so register each path once rather than replace a clip that may be playing.
 class AudioBank {
