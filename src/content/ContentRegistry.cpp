@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/battlefield/BattlefieldContent.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/heroes/HeroTemplates.h"
@@ -10,6 +11,7 @@
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
+    RegisterGameSounds();
     RegisterBattlefieldContent();
     RegisterGalleryScene();
     RegisterHeroTemplates();

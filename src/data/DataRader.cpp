@@ -1,78 +1,23 @@
 #include "data/DataRader.h"
 
-#include <fcntl.h>
-#include <openssl/evp.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include <memory>
 #include <set>
 #include <system_error>
 
-#include "data/Base64.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Aes256Ecb.h"
+#include "platform/crypto/Base64.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/FileRead.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
 
 namespace {
-constexpr size_t kKeySize = 32;
+constexpr size_t kKeySize = ql::Aes256Ecb::kKeySize;
 
 // Saved files that failed to load in this process; kept aside before the next save over them.
 std::set<std::string>& DamagedFiles() {
     static std::set<std::string> files;
     return files;
-}
-
-const EVP_CIPHER* Cipher() {
-    static const EVP_CIPHER* cipher = [] {
-        const EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
-        return c ? c : EVP_aes_256_ecb();
-    }();
-    return cipher;
-}
-
-bool Aes(bool encrypt, std::string_view key, std::string_view in, std::string& out) {
-    if (key.size() != kKeySize) return false;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) return false;
-    if (EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr,
-                          encrypt ? 1 : 0) != 1)
-        return false;
-    out.resize(in.size() + 16);
-    int written = 0;
-    int final = 0;
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) != 1)
-        return false;
-    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &final) != 1) return false;
-    out.resize(static_cast<size_t>(written + final));
-    return true;
-}
-
-// The whole content of a file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadWhole(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string out;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return out;
 }
 
 std::string KeyProblem(const std::string& key) {
@@ -89,7 +34,7 @@ std::string_view TrimEnd(std::string_view s) {
 // under the current key and its text opens and closes the root element. Files that passed this
 // test but failed to parse are caught by the record of failed loads.
 bool LooksWhole(const std::filesystem::path& file, std::string_view className, const std::string& key) {
-    auto text = ReadWhole(file.string());
+    auto text = ql::FileRead::Whole(file);
     if (!text) return false;
     auto plain = DataRader::DecryptWithKey(*text, key);
     if (!plain) return false;
@@ -124,17 +69,15 @@ std::string DataRader::RecordKey() { return ql::Settings::String("recordKey"); }
 std::string DataRader::TextKey() { return ql::Settings::String("textKey"); }
 
 std::optional<std::string> DataRader::EncryptWithKey(std::string_view bytes, std::string_view key) {
-    std::string cipher;
-    if (!Aes(true, key, bytes, cipher)) return std::nullopt;
-    return Base64::Encode(cipher);
+    auto cipher = ql::Aes256Ecb::Encrypt(bytes, key);
+    if (!cipher) return std::nullopt;
+    return ql::Base64::Encode(*cipher);
 }
 
 std::optional<std::string> DataRader::DecryptWithKey(std::string_view text, std::string_view key) {
-    std::string cipher;
-    if (!Base64::Decode(text, cipher)) return std::nullopt;
-    std::string plain;
-    if (!Aes(false, key, cipher, plain)) return std::nullopt;
-    return plain;
+    auto cipher = ql::Base64::Decode(text);
+    if (!cipher) return std::nullopt;
+    return ql::Aes256Ecb::Decrypt(*cipher, key);
 }
 
 std::optional<std::string> DataRader::Encrypt(std::span<const std::uint8_t> bytes) {
@@ -150,10 +93,9 @@ std::optional<std::string> DataRader::Decrypt(std::string_view text) {
 std::optional<std::string> DataRader::Encrypt(std::string_view text) { return EncryptWithKey(text, TextKey()); }
 
 std::optional<std::string> DataRader::Decrypt(std::span<const std::uint8_t> bytes) {
-    std::string plain;
-    if (!Aes(false, RecordKey(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), plain))
-        return std::nullopt;
-    rec::MakeValidUtf8(plain);
+    auto plain =
+        ql::Aes256Ecb::Decrypt(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), RecordKey());
+    if (plain) rec::MakeValidUtf8(*plain);
     return plain;
 }
 
@@ -193,7 +135,7 @@ DataRader::PlainText DataRader::ReadPlainText(const std::string& path) {
         ql::Log::Error("record " + plain.file + " cannot be loaded: " + reason);
         throw RecordLoadError(plain.file, reason);
     }
-    auto text = ReadWhole(plain.file);
+    auto text = ql::FileRead::Whole(plain.file);
     if (!text) throw fail(plain.saved ? "the file cannot be read" : "there is no such file");
     auto decrypted = DecryptWithKey(*text, key);
     if (!decrypted) {

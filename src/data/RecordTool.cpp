@@ -8,6 +8,7 @@
 #include "data/DataRader.h"
 #include "data/RecordChecks.h"
 #include "data/RecordRegistry.h"
+#include "platform/crypto/Aes256Ecb.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
@@ -50,7 +51,7 @@ bool LooksPlain(std::string_view text) {
 
 std::string KeyOrFail(const std::string& file) {
     std::string key = DataRader::RecordKey();
-    if (key.size() != 32)
+    if (key.size() != ql::Aes256Ecb::kKeySize)
         throw Failure{file + ": no usable record key (set \"recordKey\" in settings.json or pass --key)"};
     return key;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "EngineFixture.h"
+#include "content/audio/GameSounds.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSynth.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         EngineTest::SetUp();
+        RegisterGameSounds();
     }
     ql::AudioSource& Source() { return engine->CreateObject("Speaker").AddComponent<ql::AudioSource>(); }
 };
@@ -39,6 +41,47 @@ TEST_F(AudioTest, BankHasTheGamesSoundsAndMusicLoops) {
     EXPECT_FALSE(ql::AudioBank::Load("Sounds/no_such_sound"));
     ASSERT_TRUE(ql::AudioBank::Alias("Sounds/Player/War/Attack1", "Sounds/swing1"));
     EXPECT_EQ(ql::AudioBank::Load("Sounds/Player/War/Attack1"), ql::AudioBank::Load("Sounds/swing1"));
+}
+
+// The bank's recipes: an effect layers its voices (noise seeds 7, 8, … in order) and is brought
+// down to a 0.9 peak, never up; a sequence keeps its length and loop flag.
+TEST(AudioBankRecipes, EffectsLayerVoicesAndOnlyLoudSumsAreBroughtDown) {
+    ql::SynthVoice tone;
+    tone.wave = ql::SynthVoice::Wave::Square;
+    tone.volume = 0.8f;
+    ql::SynthVoice hiss = tone;
+    hiss.wave = ql::SynthVoice::Wave::Noise;
+    hiss.sustain = 0.3f;
+    auto peak = [](const std::vector<float>& s) {
+        float p = 0.f;
+        for (float v : s) p = std::max(p, std::fabs(v));
+        return p;
+    };
+
+    ql::AudioBank::RegisterEffect("Test/loud", {tone, hiss});
+    auto loud = ql::AudioBank::Load("Test/loud");
+    ASSERT_TRUE(loud);
+    EXPECT_FLOAT_EQ(loud->length(), hiss.seconds());
+    EXPECT_FALSE(loud->loopable());
+    EXPECT_NEAR(peak(loud->Samples(8000)), 0.9f, 1e-5f);
+
+    tone.volume = 0.1f;
+    hiss.volume = 0.1f;
+    ql::AudioBank::RegisterEffect("Test/quiet", {tone, hiss});
+    std::vector<float> direct;
+    tone.Render(direct, 8000, 0.f, 7);
+    hiss.Render(direct, 8000, 0.f, 8);
+    EXPECT_EQ(ql::AudioBank::Load("Test/quiet")->Samples(8000), direct);
+
+    ql::SynthSequence loop;
+    loop.bpm = 120.f;
+    loop.lengthBeats = 4.f;
+    loop.tracks.push_back({tone, {{0.f, 1.f, 60}}});
+    ql::AudioBank::RegisterSequence("Test/loop", loop, true);
+    auto clip = ql::AudioBank::Load("Test/loop");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 2.f);
+    EXPECT_TRUE(clip->loopable());
 }
 
 TEST_F(AudioTest, SynthesisIsAudibleBoundedAndFast) {

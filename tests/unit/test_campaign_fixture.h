@@ -9,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include "campaign/CampingControl.h"
+#include "content/audio/GameSounds.h"
 #include "data/CampaingDbs.h"
 #include "data/DataRader.h"
 #include "data/PlayerDb.h"
@@ -99,6 +100,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterStandIns();
+        RegisterGameSounds();  // the level's music plays by name, as in the game
         resultStatic::Reset();
         PublicClass::level = 1;
         DataRader::ForgetDamagedFiles();

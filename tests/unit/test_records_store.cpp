@@ -19,7 +19,6 @@
 
 #include <unistd.h>
 
-#include "data/Base64.h"
 #include "data/BloodCastleDb.h"
 #include "data/CampaingDbs.h"
 #include "data/ChooseCharacters.h"
@@ -50,6 +49,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Base64.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Settings.h"
 #include "TestFiles.h"
@@ -339,9 +339,10 @@ TEST_F(RecordStoreTest, CipherIsStandardAesEcbWithBase64) {
     std::string spaced;
     for (size_t i = 0; i < cipherText.size(); ++i) spaced += cipherText[i] + std::string(i % 10 == 9 ? "\r\n " : "");
     EXPECT_EQ(DataRader::Decrypt(std::string_view(spaced)), plain);
-    const auto raw = Base64::FromBase64(cipherText);
+    const auto raw = ql::Base64::Decode(cipherText);
     ASSERT_TRUE(raw);
-    EXPECT_EQ(DataRader::Decrypt(std::span<const std::uint8_t>(*raw)), plain);
+    const std::vector<std::uint8_t> rawBytes(raw->begin(), raw->end());
+    EXPECT_EQ(DataRader::Decrypt(std::span<const std::uint8_t>(rawBytes)), plain);
 
     // The text variant uses the second key.
     const auto text = DataRader::Encrypt(std::string_view("hello, Quillon"));
@@ -349,25 +350,10 @@ TEST_F(RecordStoreTest, CipherIsStandardAesEcbWithBase64) {
     EXPECT_EQ(DataRader::DecryptWithKey(*text, kTextKey), "hello, Quillon");
     EXPECT_FALSE(DataRader::Decrypt(std::string_view(*text)));
 
-    const std::string shortBlock = Base64::Encode(std::string(15, 'x'));
+    const std::string shortBlock = ql::Base64::Encode(std::string(15, 'x'));
     for (const std::string& bad : {std::string("abc"), std::string("@@@@"), shortBlock, std::string(""),
                                    ReadBytes(kFixtures / "other-key.PlayerDb.xml")})
         EXPECT_FALSE(DataRader::Decrypt(std::string_view(bad))) << bad;
-}
-
-TEST(Base64Codec, StandardAlphabetWithPaddingAndWhiteSpaceIgnored) {
-    std::vector<std::uint8_t> all(256);
-    for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
-    for (size_t n : {0, 1, 2, 3, 4, 255, 256}) {
-        const std::vector<std::uint8_t> part(all.begin(), all.begin() + n);
-        const std::string text = Base64::ToBase64(part);
-        EXPECT_EQ(text.size() % 4, 0u);
-        EXPECT_EQ(Base64::FromBase64(text), part);
-    }
-    EXPECT_EQ(Base64::ToBase64(std::vector<std::uint8_t>{0xFB, 0xFF}), "+/8=");
-    EXPECT_EQ(Base64::FromBase64(" Q U\tJ\r\nD "), Base64::FromBase64("QUJD"));
-    EXPECT_EQ(Base64::FromBase64("QU\nJD\nQU\nJD\nQUJD"), Base64::FromBase64("QUJDQUJDQUJD"));
-    for (const char* bad : {"A===", "AB=C", "ABC", "AB-_", "QUJD=", "=QUJ", "Q=JD", "QUJD====", "QU\nJ"}) EXPECT_FALSE(Base64::FromBase64(bad)) << bad;
 }
 
 TEST(DataRaderStreams, ReadAllBytesReadsToTheEnd) {

@@ -1,24 +1,7 @@
 #pragma once
-#include <string>
-
 #include "data/PlayerDb.h"
-#include "data/RecordHolder.h"
-#include "platform/core/Behaviour.h"
+#include "data/RecordHolderOf.h"
+#include "data/RecordSlots.h"
 
 /// Holder of the profile (PlayerDb). It loads the record by itself when it starts.
-class player : public ql::Behaviour {
-public:
-    /// The live record.
-    PlayerDb Player;
-
-    /// Replaces Player by the stored record; throws RecordLoadError (and keeps Player) when it cannot.
-    void Load() { RecordHolder::Load(Player, dataPath); }
-    /// Writes Player; false (and a log line) when it could not be saved.
-    bool Save() { return RecordHolder::Save(Player, dataPath); }
-
-    void Start() override { Load(); }
-    bool WantsFrameHooks() const override { return false; }
-
-private:
-    std::string dataPath;
-};
+class player : public RecordHolderOf<PlayerDb, PlayerSlot> {};

@@ -1,0 +1,9 @@
+#pragma once
+
+/// Registers the game's sounds with the engine's AudioBank, all synthesized: hits
+/// ("Sounds/hit1" … "Sounds/hit3"), swings, a jump and a landing, an arrow, a shot, an
+/// explosion, magic, hurt and death cries, a pickup and a coin, a UI click, the win and lose
+/// stings ("Sounds/win", "Sounds/lose") and three music loops ("Music/menu", "Music/battle",
+/// "Music/boss"). RegisterContent calls it; anything that plays these by name without the
+/// content (a hand-built test level) calls it itself. Only the first call registers.
+void RegisterGameSounds();
