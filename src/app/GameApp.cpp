@@ -22,6 +22,7 @@
 #include "platform/files/PreferenceStore.h"
 #include "platform/files/Settings.h"
 #include "platform/input/DesktopInput.h"
+#include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
 
 namespace {
@@ -43,6 +44,16 @@ GameApp::~GameApp() {
     renderer_.reset();
     ql::PreferenceStore::Flush();
     SDL_Quit();
+}
+
+ql::InputBindings GameApp::DefaultBindings() {
+    ql::InputBindings b;
+    b.keys = {{"A", "Horizontal", true, -1.f}, {"Left", "Horizontal", true, -1.f}, {"D", "Horizontal", true, 1.f},
+              {"Right", "Horizontal", true, 1.f}, {"J", "Attack"}, {"K", "Jump"}, {"Space", "Jump"}, {"Up", "Jump"},
+              {"U", "Skill1"}, {"I", "Skill2"}, {"L", "SkillLuot"}, {"Escape", "Pause"}, {"Return", "Submit"}};
+    b.pad = {{"a", "Jump"}, {"x", "Attack"}, {"y", "Skill1"}, {"b", "Skill2"}, {"rightshoulder", "SkillLuot"}, {"start", "Pause"}};
+    b.padAxis = "Horizontal";
+    return b;
 }
 
 bool GameApp::Init() {
@@ -161,8 +172,8 @@ int GameApp::Run() {
             return 2;
         }
         engine_->SetRenderer(renderer_.get());
-        window = std::make_unique<ql::DesktopInput>(std::vector<ql::DesktopInput::KeyBinding>{},
-                                                    std::vector<ql::DesktopInput::PadBinding>{}, "");
+        // The bot holds the controls; the window takes only pointer and close events.
+        window = std::make_unique<ql::DesktopInput>(ql::InputBindings{});
     }
     auto nextFrame = std::chrono::steady_clock::now();
     while (!run.finished()) {
@@ -231,12 +242,7 @@ int GameApp::RunWindowed() {
     renderer_ = ql::Renderer2D::CreateWindowed("Quillon", options_.width, options_.height);
     if (!renderer_) return 2;
     engine_->SetRenderer(renderer_.get());
-    ql::DesktopInput desktop(
-        {{"A", "Horizontal", true, -1.f}, {"Left", "Horizontal", true, -1.f}, {"D", "Horizontal", true, 1.f},
-         {"Right", "Horizontal", true, 1.f}, {"J", "Attack"}, {"K", "Jump"}, {"Space", "Jump"}, {"Up", "Jump"},
-         {"U", "Skill1"}, {"I", "Skill2"}, {"L", "SkillLuot"}, {"Escape", "Pause"}, {"Return", "Submit"}},
-        {{"a", "Jump"}, {"x", "Attack"}, {"y", "Skill1"}, {"b", "Skill2"}, {"rightshoulder", "SkillLuot"}, {"start", "Pause"}},
-        "Horizontal");
+    ql::DesktopInput desktop(ql::InputBindings::FromSettings(DefaultBindings()));
     auto last = std::chrono::steady_clock::now();
     const auto started = processStart_;
     bool firstFrame = true;

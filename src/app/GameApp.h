@@ -7,7 +7,8 @@
 namespace ql {
 class Engine;
 class Renderer2D;
-}
+struct InputBindings;
+}  // namespace ql
 
 /// The program: sets up the platform from the options, registers the content, opens the first
 /// scene and runs the frame loop in a window or headless (scripts, screenshots).
@@ -17,6 +18,9 @@ public:
     ~GameApp();
     /// Runs to the end; returns the process exit code.
     int Run();
+
+    /// The keys and gamepad buttons of the game where the settings do not say otherwise.
+    static ql::InputBindings DefaultBindings();
 
 private:
     bool Init();
