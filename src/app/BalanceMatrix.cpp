@@ -1,12 +1,5 @@
 #include "app/BalanceMatrix.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -19,8 +12,7 @@
 #include <thread>
 
 #include "app/BalanceChart.h"
-
-extern char** environ;
+#include "platform/host/ChildProcess.h"
 
 namespace {
 
@@ -149,65 +141,25 @@ BalanceMatrix::Run BalanceMatrix::PlayOne(int level, int hero, uint64_t seed, co
                                      "--mode", std::to_string(plan_.mode), "--seed", std::to_string(seed),
                                      "--clock", "2026-01-05 10:00:00", "--data-dir", dataDir.string()};
     if (!plan_.assetsDir.empty()) args.insert(args.end(), {"--assets", plan_.assetsDir});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) {
-        run.failure = "cannot make a pipe";
-        return run;
-    }
-    const std::string errLog = (dataDir / "stderr.log").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        run.failure = "cannot start " + plan_.program.string();
+    const std::filesystem::path errLog = dataDir / "stderr.log";
+    const ql::ChildProcess::Result child = ql::ChildProcess::Run(args, errLog, kRunWallLimit);
+    if (!child.started) {
+        run.failure = child.error;
         return run;
     }
 
-    std::string output;
-    char buf[4096];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRunWallLimit);
-    bool killed = false;
-    while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0) {
-            kill(pid, SIGKILL);
-            killed = true;
-            break;
-        }
-        pollfd p{out[0], POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000))) <= 0) continue;
-        const ssize_t n = read(out[0], buf, sizeof buf);
-        if (n <= 0) break;
-        output.append(buf, static_cast<size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-
-    std::istringstream lines(output);
+    std::istringstream lines(child.output);
     for (std::string line; std::getline(lines, line);)
         if (auto r = AutoplayResult::FromJson(line)) {
             run.result = *r;
             run.ok = true;
         }
-    if (killed) {
+    if (child.timedOut) {
         run.ok = false;
         run.failure = "stopped after " + std::to_string(static_cast<int>(kRunWallLimit)) + " s of real time";
     } else if (!run.ok) {
-        const std::string why = WIFSIGNALED(status) ? "crashed (signal " + std::to_string(WTERMSIG(status)) + ")"
-                                                    : "exit " + std::to_string(WEXITSTATUS(status));
+        const std::string why = child.signaled ? "crashed (signal " + std::to_string(child.signal) + ")"
+                                               : "exit " + std::to_string(child.exitCode);
         run.failure = "no result line, " + why + ": " + Tail(errLog, 300);
     }
     if (run.ok) std::filesystem::remove_all(dataDir, ec);  // failed runs keep their data to look at

@@ -1,10 +1,8 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 #include "app/AutoplayRun.h"
@@ -12,16 +10,18 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
-#include "platform/core/SceneRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/files/Settings.h"
-#include "platform/input/DesktopInput.h"
+#include "platform/host/ChildProcess.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
 
 namespace {
@@ -40,18 +40,26 @@ GameApp::GameApp(Options options) : options_(std::move(options)), processStart_(
 
 GameApp::~GameApp() {
     engine_.reset();
-    renderer_.reset();
+    host_.CloseWindow();
+    offscreen_.reset();
     ql::PreferenceStore::Flush();
-    SDL_Quit();
+    host_.Stop();
+}
+
+ql::InputBindings GameApp::DefaultBindings() {
+    ql::InputBindings b;
+    b.keys = {{"A", "Horizontal", true, -1.f}, {"Left", "Horizontal", true, -1.f}, {"D", "Horizontal", true, 1.f},
+              {"Right", "Horizontal", true, 1.f}, {"J", "Attack"}, {"K", "Jump"}, {"Space", "Jump"}, {"Up", "Jump"},
+              {"U", "Skill1"}, {"I", "Skill2"}, {"L", "SkillLuot"}, {"Escape", "Pause"}, {"Return", "Submit"}};
+    b.pad = {{"a", "Jump"}, {"x", "Attack"}, {"y", "Skill1"}, {"b", "Skill2"}, {"rightshoulder", "SkillLuot"}, {"start", "Pause"}};
+    b.padAxis = "Horizontal";
+    return b;
 }
 
 bool GameApp::Init() {
-    if (options_.headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "quillon: cannot start SDL: %s\n", SDL_GetError());
+    std::string error;
+    if (!host_.Start(options_.headless ? ql::AppHost::Mode::Headless : ql::AppHost::Mode::Window, error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
         return false;
     }
     ql::Log::SetVerbose(options_.verbose);
@@ -99,49 +107,47 @@ bool GameApp::Init() {
     return true;
 }
 
-namespace {
+int GameApp::Run() {
+    if (options_.balance) return RunBalance();
+    if (!Init()) return 2;
+    if (options_.autoplay) return RunAutoplay();
+    return options_.headless ? RunHeadless() : RunWindowed();
+}
 
 /// --balance: the matrix of bot runs, each in a child process of this program.
-int RunBalance(const Options& options) {
+int GameApp::RunBalance() {
     BalanceMatrix::Plan plan;
     std::vector<long long> levels, heroes, seeds;
     std::string error;
-    if (!BalanceMatrix::ParseList(options.balanceLevels, 1, 100000, levels, error) ||
-        !BalanceMatrix::ParseList(options.balanceHeroes, 1, 5, heroes, error) ||
-        !BalanceMatrix::ParseList(options.balanceSeeds, 0, 1000000000, seeds, error)) {
+    if (!BalanceMatrix::ParseList(options_.balanceLevels, 1, 100000, levels, error) ||
+        !BalanceMatrix::ParseList(options_.balanceHeroes, 1, 5, heroes, error) ||
+        !BalanceMatrix::ParseList(options_.balanceSeeds, 0, 1000000000, seeds, error)) {
         std::fprintf(stderr, "quillon: --balance: %s\n", error.c_str());
         return 2;
     }
     for (long long v : levels) plan.levels.push_back(static_cast<int>(v));
     for (long long v : heroes) plan.heroes.push_back(static_cast<int>(v));
     for (long long v : seeds) plan.seeds.push_back(static_cast<uint64_t>(v));
-    plan.mode = options.mode;
-    plan.jobs = options.jobs > 0 ? options.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    plan.out = options.balanceOut;
-    std::error_code ec;
-    plan.program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", ec.message().c_str());
+    plan.mode = options_.mode;
+    plan.jobs = options_.jobs > 0 ? options_.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    plan.out = options_.balanceOut;
+    plan.program = ql::ChildProcess::ThisProgram(error);
+    if (plan.program.empty()) {
+        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", error.c_str());
         return 2;
     }
-    plan.assetsDir = options.assetsDir;
+    plan.assetsDir = options_.assetsDir;
     // The chart is drawn here: only the resources (the font) are needed, not the player's data.
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "quillon: cannot start SDL: %s\n", SDL_GetError());
+    if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
         return 2;
     }
-    if (!options.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options.assetsDir);
+    if (!options_.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options_.assetsDir);
     ql::Settings::Reload();
     return BalanceMatrix(std::move(plan)).Execute();
 }
 
-}  // namespace
-
-int GameApp::Run() {
-    if (options_.balance) return RunBalance(options_);
-    if (!Init()) return 2;
-    if (!options_.autoplay) return options_.headless ? RunHeadless() : RunWindowed();
-
+int GameApp::RunAutoplay() {
     // The bot plays one level: the title starts as it does for a player, then the level opens
     // through "Loading". The result line comes once the result overlay (or the trial's buy
     // panel) has run its start; a script, if any, runs after it on this same process.
@@ -153,50 +159,40 @@ int GameApp::Run() {
         std::fprintf(stderr, "quillon: %s\n", error.c_str());
         return 2;
     }
-    std::unique_ptr<ql::DesktopInput> window;
     if (!options_.headless) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-            !(renderer_ = ql::Renderer2D::CreateWindowed("Quillon - autoplay", options_.width, options_.height))) {
-            std::fprintf(stderr, "quillon: cannot open the display: %s (try --headless)\n", SDL_GetError());
+        // The bot holds the controls; the window takes only pointer and close events.
+        if (!host_.OpenWindow("Quillon - autoplay", options_.width, options_.height, ql::InputBindings{}, error)) {
+            std::fprintf(stderr, "quillon: %s\n", error.c_str());
             return 2;
         }
-        engine_->SetRenderer(renderer_.get());
-        window = std::make_unique<ql::DesktopInput>(std::vector<ql::DesktopInput::KeyBinding>{},
-                                                    std::vector<ql::DesktopInput::PadBinding>{}, "");
+        engine_->SetRenderer(host_.window());
     }
-    auto nextFrame = std::chrono::steady_clock::now();
-    while (!run.finished()) {
-        if (window && !window->Pump(engine_->input(), *renderer_)) engine_->RequestQuit();
-        run.BeforeFrame();
-        engine_->Frame(frameSeconds_);
-        ++framesRun_;
-        run.AfterFrame();
-        if (window) {
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(frameSeconds_));
-            std::this_thread::sleep_until(nextFrame);
-        }
-    }
+    const bool windowed = host_.windowOpen();
+    ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_,
+                             .paceToRealTime = windowed,
+                             .window = windowed ? &host_ : nullptr,
+                             // A quit (a closed window) ends the run with "quit" after the frame.
+                             .stopOnQuit = false,
+                             .beforeFrame = [&run] { run.BeforeFrame(); },
+                             .afterFrame = [&run] { run.AfterFrame(); },
+                             .stopAfter = [&run](long) { return run.finished(); }})
+        .Run();
     std::printf("%s\n", run.result().ToJson().c_str());
     std::fflush(stdout);
     if (!run.result().error.empty()) return 3;
-    if (window) return 0;
+    if (windowed) return 0;
     if (!options_.script.empty()) return RunHeadless();
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
     return 0;
 }
 
-void GameApp::HeadlessFrames(long n) {
-    for (long i = 0; i < n && !engine_->quitRequested(); ++i) {
-        engine_->Frame(frameSeconds_);
-        ++framesRun_;
-    }
-}
+void GameApp::HeadlessFrames(long n) { ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_}).Run(n); }
 
 bool GameApp::Screenshot(const std::string& path) {
-    if (!renderer_) renderer_ = ql::Renderer2D::CreateOffscreen(options_.width, options_.height);
-    if (!renderer_) return false;
-    engine_->Render(*renderer_);
-    return renderer_->SaveScreenshot(path);
+    if (!offscreen_) offscreen_ = ql::Renderer2D::CreateOffscreen(options_.width, options_.height);
+    if (!offscreen_) return false;
+    engine_->Render(*offscreen_);
+    return offscreen_->SaveScreenshot(path);
 }
 
 int GameApp::RunHeadless() {
@@ -224,39 +220,31 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "quillon: cannot open the display: %s (try --headless)\n", SDL_GetError());
+    std::string error;
+    if (!host_.OpenWindow("Quillon", options_.width, options_.height, ql::InputBindings::FromSettings(DefaultBindings()), error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
         return 2;
     }
-    renderer_ = ql::Renderer2D::CreateWindowed("Quillon", options_.width, options_.height);
-    if (!renderer_) return 2;
-    engine_->SetRenderer(renderer_.get());
-    ql::DesktopInput desktop(
-        {{"A", "Horizontal", true, -1.f}, {"Left", "Horizontal", true, -1.f}, {"D", "Horizontal", true, 1.f},
-         {"Right", "Horizontal", true, 1.f}, {"J", "Attack"}, {"K", "Jump"}, {"Space", "Jump"}, {"Up", "Jump"},
-         {"U", "Skill1"}, {"I", "Skill2"}, {"L", "SkillLuot"}, {"Escape", "Pause"}, {"Return", "Submit"}},
-        {{"a", "Jump"}, {"x", "Attack"}, {"y", "Skill1"}, {"b", "Skill2"}, {"rightshoulder", "SkillLuot"}, {"start", "Pause"}},
-        "Horizontal");
-    auto last = std::chrono::steady_clock::now();
-    const auto started = processStart_;
+    engine_->SetRenderer(host_.window());
     bool firstFrame = true;
-    while (!engine_->quitRequested()) {
-        if (!desktop.Pump(engine_->input(), *renderer_)) break;
-        auto now = std::chrono::steady_clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (options_.fpsGiven) dt = frameSeconds_;
-        engine_->Frame(std::min(dt, 0.1));
-        ++framesRun_;
-        if (firstFrame && options_.trace) {
-            // From the start of the program to the first frame on screen.
-            std::printf("{\"event\":\"first-frame\",\"ms\":%.1f}\n",
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-            std::fflush(stdout);
-        }
-        firstFrame = false;
-        if (options_.frames && framesRun_ >= *options_.frames) break;
-    }
-    if (!options_.screenshot.empty()) renderer_->SaveScreenshot(options_.screenshot);
+    ql::FrameLoop(*engine_,
+                  {// The player's clock, or --fps frames; a window never steps more than 0.1 s at once.
+                   .fixedSeconds = options_.fpsGiven ? frameSeconds_ : 0.0,
+                   .maxSeconds = 0.1,
+                   .window = &host_,
+                   .afterFrame =
+                       [&] {
+                           if (firstFrame && options_.trace) {
+                               // From the start of the program to the first frame on screen.
+                               std::printf("{\"event\":\"first-frame\",\"ms\":%.1f}\n",
+                                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart_)
+                                               .count());
+                               std::fflush(stdout);
+                           }
+                           firstFrame = false;
+                       },
+                   .stopAfter = [this](long frames) { return options_.frames && frames >= *options_.frames; }})
+        .Run();
+    if (!options_.screenshot.empty()) host_.window()->SaveScreenshot(options_.screenshot);
     return 0;
 }

@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "platform/host/AppHost.h"
 
 namespace ql {
 class Engine;
 class Renderer2D;
-}
+struct InputBindings;
+}  // namespace ql
 
 /// The program: sets up the platform from the options, registers the content, opens the first
-/// scene and runs the frame loop in a window or headless (scripts, screenshots).
+/// scene and runs it in a window, headless (scripts, screenshots), with the bot (--autoplay) or
+/// as the balance matrix of bot runs (--balance). Every mode runs its frames through one
+/// ql::FrameLoop.
 class GameApp {
 public:
     explicit GameApp(Options options);
@@ -18,17 +22,24 @@ public:
     /// Runs to the end; returns the process exit code.
     int Run();
 
+    /// The keys and gamepad buttons of the game where the settings do not say otherwise.
+    static ql::InputBindings DefaultBindings();
+
 private:
     bool Init();
     int RunWindowed();
     int RunHeadless();
+    int RunAutoplay();
+    int RunBalance();
+    /// Runs up to n frames of the fixed frame time, fewer when the game asks to quit.
     void HeadlessFrames(long n);
     bool Screenshot(const std::string& path);
 
     Options options_;
+    ql::AppHost host_;
     std::unique_ptr<ql::Engine> engine_;
-    std::unique_ptr<ql::Renderer2D> renderer_;
+    /// Draws screenshots of headless runs.
+    std::unique_ptr<ql::Renderer2D> offscreen_;
     double frameSeconds_ = 1.0 / 60.0;
-    long framesRun_ = 0;
     std::chrono::steady_clock::time_point processStart_;
 };

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "app/ScenarioCommand.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
@@ -51,7 +53,11 @@ Options:
   --jobs N               runs at once for --balance (default: one per core)
   --trace                print scene loads/unloads and results as JSON lines on stdout
   --verbose              print debug log lines
-)";
+
+Script commands (--script FILE: one a line, # starts a comment, double quotes group an argument;
+a numeric VALUE or N may carry a comparison: >=3, <0.5, !=0; PATH is an object name or a path
+from a root object):
+)" + ScenarioCommand::Help();
 }
 
 bool Options::Parse(int argc, char** argv, std::string& error) {

@@ -7,10 +7,11 @@
 namespace ql {
 class Engine;
 class GameObject;
-}
+}  // namespace ql
 
 /// Runs a parsed scenario script against a running engine. Prints "ok …" for each command and
-/// "FAIL line N: reason" for the first failure, which ends the run.
+/// "FAIL line N: reason" for the first failure, which ends the run. What each command does is
+/// in the command table (ScenarioCommand).
 class ScenarioRunner {
 public:
     struct Host {
@@ -30,12 +31,17 @@ public:
     /// Runs one command; false with `reason` on failure.
     bool Execute(const ScenarioScript::Command& c, std::string& reason);
 
+    ql::Engine& engine() { return engine_; }
+    const Host& host() const { return host_; }
+
     /// The object a script PATH names: a name or slash path, searched in the loaded scenes, the most
     /// recently loaded first (inactive objects too, so errors can say "hidden").
     static ql::GameObject* Resolve(ql::Engine& engine, const std::string& path);
+    /// Checks `actual` against a numeric expectation (">=3", "<0.5", "7"); false with a reason
+    /// naming `what` when it does not hold or `expectation` is not a number.
+    static bool ExpectNumber(const std::string& what, double actual, const std::string& expectation, std::string& reason);
 
 private:
-    bool ExpectNumber(const std::string& what, double actual, const std::string& expectation, std::string& reason);
     ql::Engine& engine_;
     Host host_;
 };

@@ -3,8 +3,8 @@
 #include <vector>
 
 /// A parsed scenario script: one command a line, "#" starts a comment, arguments separated by
-/// spaces, double quotes group an argument with spaces. Parsing checks every line (known command,
-/// argument count, numbers where numbers are needed) before anything runs.
+/// spaces, double quotes group an argument with spaces. Parsing checks every line before anything
+/// runs: a known command, the argument count of its shape and its own check (ScenarioCommand).
 class ScenarioScript {
 public:
     struct Command {
@@ -24,6 +24,8 @@ public:
 
     /// Splits a line into arguments (quotes group, backslash escapes a quote inside quotes).
     static bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error);
+    /// The whole of `s` is a number (as strtod reads one).
+    static bool IsNumber(const std::string& s);
     /// A numeric expectation such as "3", ">=3", "<0.5", "!=0". False when `expectation` is not one.
     static bool ParseComparison(const std::string& expectation, std::string& op, double& value);
     static bool Compare(double actual, const std::string& op, double expected);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/Options.h"
+#include "app/ScenarioCommand.h"
 #include "app/ScenarioScript.h"
 
 TEST(ScenarioScriptTest, MalformedLinesFailWithLineNumberBeforeAnythingRuns) {
@@ -55,4 +62,38 @@ TEST(ScenarioScriptTest, RestOfLineArgumentsAndComparisons) {
     std::string op;
     double v;
     EXPECT_FALSE(ScenarioScript::ParseComparison(">=abc", op, v));
+}
+
+TEST(ScenarioScriptTest, EveryCommandOfTheTableIsInTheHelpAndReadWithTheArgumentsItsShapeShows) {
+    const std::string help = Options::Usage();
+    std::set<std::string_view> names;
+    for (const ScenarioCommand& c : ScenarioCommand::All()) {
+        const std::string name(c.name);
+        SCOPED_TRACE(name + " " + std::string(c.shape));
+        EXPECT_TRUE(names.insert(c.name).second) << "a second entry of a name is never reached";
+        EXPECT_NE(c.run, nullptr);
+        EXPECT_NE(help.find("\n  " + name + " " + std::string(c.shape) + " "), std::string::npos);
+        // The shape reads as the help shows it: "[WORD]"s only at the end, "WORD..." only last.
+        const int min = c.MinArgs(), max = c.MaxArgs();
+        ASSERT_GE(min, 1);
+        if (max >= 0) {
+            ASSERT_GE(max, min);
+            EXPECT_EQ(std::count(c.shape.begin(), c.shape.end(), ' ') + 1, max);
+        }
+        EXPECT_EQ(c.shape.find("..."), max < 0 ? c.shape.size() - 3 : std::string_view::npos);
+        if (const size_t optional = c.shape.find('['); optional != std::string_view::npos)
+            EXPECT_EQ(std::count(c.shape.begin(), c.shape.begin() + optional, ' '), min);
+
+        std::string line = name;
+        for (int i = 1; i < min; ++i) line += " 1";
+        ScenarioScript s;
+        std::string error;
+        EXPECT_FALSE(s.Parse(line, error));
+        EXPECT_EQ(error.rfind("line 1: " + name + " needs " + std::to_string(min) + " argument(s)", 0), 0u) << error;
+        if (max >= 0) {
+            for (int i = min - 1; i <= max; ++i) line += " 1";
+            EXPECT_FALSE(s.Parse(line, error));
+            EXPECT_EQ(error.rfind("line 1: " + name + " takes " + std::to_string(max) + " argument(s)", 0), 0u) << error;
+        }
+    }
 }

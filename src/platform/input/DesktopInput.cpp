@@ -13,8 +13,8 @@ constexpr int kKeyboardSource = 1;
 constexpr int kPadSource = 2;
 }  // namespace
 
-DesktopInput::DesktopInput(std::vector<KeyBinding> keys, std::vector<PadBinding> pad, std::string padAxis)
-    : keys_(std::move(keys)), pad_(std::move(pad)), padAxis_(std::move(padAxis)) {
+DesktopInput::DesktopInput(InputBindings bindings)
+    : keys_(std::move(bindings.keys)), pad_(std::move(bindings.pad)), padAxis_(std::move(bindings.padAxis)) {
     for (auto& k : keys_) keyCodes_.push_back(SDL_GetKeyFromName(k.key.c_str()));
     for (auto& p : pad_) padButtons_.push_back(SDL_GameControllerGetButtonFromString(p.padButton.c_str()));
     keyHeld_.assign(keys_.size(), false);

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/InputBindings.h"
+
 struct _SDL_GameController;
 
 namespace ql {
@@ -13,21 +15,9 @@ class Renderer2D;
 /// state and as named virtual buttons or axis pushes per the bindings, gamepads likewise.
 class DesktopInput {
 public:
-    /// A key (by SDL key name, e.g. "J", "Space", "Left") held presses a named button, or pushes
-    /// the named axis by `axisValue` when `axis` is set.
-    struct KeyBinding {
-        std::string key;
-        std::string button;
-        bool axis = false;
-        float axisValue = 0.f;
-    };
-    /// A gamepad button (by SDL game controller button name, e.g. "a", "x") to a named button.
-    struct PadBinding {
-        std::string padButton;
-        std::string button;
-    };
-
-    DesktopInput(std::vector<KeyBinding> keys, std::vector<PadBinding> pad, std::string padAxis);
+    /// Opens the first gamepad (if any; one plugged in later is opened when it arrives). A key or
+    /// pad name SDL does not know binds nothing.
+    explicit DesktopInput(InputBindings bindings);
     ~DesktopInput();
 
     /// Reads all pending events. Returns false when the user asked to close the window.
@@ -35,8 +25,8 @@ public:
 
 private:
     void UpdateAxis(Input& input);
-    std::vector<KeyBinding> keys_;
-    std::vector<PadBinding> pad_;
+    std::vector<InputBindings::Key> keys_;
+    std::vector<InputBindings::Pad> pad_;
     std::string padAxis_;
     std::vector<int> keyCodes_;
     std::vector<int> padButtons_;

@@ -1,0 +1,371 @@
+#include "app/ScenarioCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/WallClock.h"
+#include "platform/files/PreferenceStore.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using Args = ScenarioCommand::Args;
+
+constexpr int kScriptSource = 77;  // input source id of script presses
+
+std::string Fmt(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+bool IsNumber(const std::string& s) { return ScenarioScript::IsNumber(s); }
+
+bool IsComparison(const std::string& s) {
+    std::string op;
+    double v;
+    return ScenarioScript::ParseComparison(s, op, v);
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    try {
+        size_t pos = 0;
+        long v = std::stol(s, &pos);
+        if (pos != s.size() || v < INT32_MIN || v > INT32_MAX) return false;
+        out = static_cast<int>(v);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- checks (when the script is read) ----
+
+std::string CheckWait(const Args& a) {
+    if (!IsNumber(a[0])) return "wait needs a number, got " + Quoted(a[0]);
+    if (std::strtod(a[0].c_str(), nullptr) < 0) return "wait needs a non-negative number";
+    return {};
+}
+
+std::string CheckFrames(const Args& a) {
+    char* end = nullptr;
+    const long v = std::strtol(a[0].c_str(), &end, 10);
+    if (end != a[0].c_str() + a[0].size() || v < 0) return "frames needs a non-negative integer, got " + Quoted(a[0]);
+    return {};
+}
+
+std::string CheckWaitScene(const Args& a) {
+    if (a.size() == 2 && !IsNumber(a[1])) return "wait-scene needs a time limit in seconds, got " + Quoted(a[1]);
+    return {};
+}
+
+std::string CheckAxis(const Args& a) { return IsNumber(a[0]) ? std::string() : "axis needs a number, got " + Quoted(a[0]); }
+
+std::string CheckClock(const Args& a) {
+    return ql::WallClock::ParseLocal(a[0]) ? std::string() : "clock needs \"YYYY-MM-DD HH:MM:SS\", got " + Quoted(a[0]);
+}
+
+std::string CheckAdvanceClock(const Args& a) {
+    return IsNumber(a[0]) ? std::string() : "advance-clock needs a number, got " + Quoted(a[0]);
+}
+
+std::string CheckExpectTag(const Args& a) {
+    return IsComparison(a[1]) ? std::string() : "expect-tag needs a count, got " + Quoted(a[1]);
+}
+
+std::string CheckExpectPos(const Args& a) {
+    if (a[1] != "x" && a[1] != "y") return "expect-pos needs x or y, got " + Quoted(a[1]);
+    if (!IsComparison(a[2])) return "expect-pos needs a number, got " + Quoted(a[2]);
+    return {};
+}
+
+// ---- runs ----
+
+bool RunWait(ScenarioRunner& r, const Args& a, std::string&) {
+    r.host().runFrames(std::lround(std::strtod(a[0].c_str(), nullptr) * r.host().fps));
+    return true;
+}
+
+bool RunFrames(ScenarioRunner& r, const Args& a, std::string&) {
+    r.host().runFrames(std::strtol(a[0].c_str(), nullptr, 10));
+    return true;
+}
+
+bool RunWaitScene(ScenarioRunner& r, const Args& a, std::string& reason) {
+    const double limit = a.size() > 1 ? std::strtod(a[1].c_str(), nullptr) : 10.0;
+    const long maxFrames = std::lround(limit * r.host().fps);
+    for (long i = 0; i < maxFrames && !r.engine().IsSceneLoaded(a[0]); ++i) r.host().runFrames(1);
+    if (r.engine().IsSceneLoaded(a[0])) return true;
+    reason = "scene " + Quoted(a[0]) + " was not loaded within " + Fmt(limit) + " s";
+    return false;
+}
+
+bool RunTap(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    if (!g) {
+        reason = "no object " + Quoted(a[0]);
+        return false;
+    }
+    if (!g->activeInHierarchy()) {
+        reason = Quoted(a[0]) + " is hidden";
+        return false;
+    }
+    if (auto* b = g->GetComponent<ql::Button>()) {
+        if (!b->interactable || !b->enabled()) {
+            reason = Quoted(a[0]) + " is not interactable";
+            return false;
+        }
+        b->OnPointerDown({});
+        b->OnPointerUp({}, true);
+        return true;
+    }
+    for (auto& comp : g->components())
+        if (auto* h = dynamic_cast<ql::PointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) {
+            h->OnPointerDown({});
+            h->OnPointerUp({}, true);
+            return true;
+        }
+    reason = Quoted(a[0]) + " cannot be tapped (no button)";
+    return false;
+}
+
+bool RunClick(ScenarioRunner& r, const Args& a, std::string&) {
+    r.engine().input().SetButton(a[0], true, kScriptSource);
+    r.host().runFrames(1);
+    r.engine().input().SetButton(a[0], false, kScriptSource);
+    return true;
+}
+
+bool RunExpectScene(ScenarioRunner& r, const Args& a, std::string& reason) {
+    if (r.engine().IsSceneLoaded(a[0])) return true;
+    std::string loaded;
+    for (auto* s : r.engine().LoadedScenes()) loaded += (loaded.empty() ? "" : ", ") + s->name();
+    reason = "scene " + Quoted(a[0]) + " is not loaded (loaded: " + (loaded.empty() ? "none" : loaded) + ")";
+    return false;
+}
+
+bool ExpectActive(ScenarioRunner& r, const Args& a, std::string& reason, bool want) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    if (!g) {
+        if (!want) return true;
+        reason = "no object " + Quoted(a[0]);
+        return false;
+    }
+    if (g->activeInHierarchy() == want) return true;
+    reason = Quoted(a[0]) + " is " + (want ? "inactive" : "active");
+    return false;
+}
+
+bool RunExpectText(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    ql::Text* t = g ? g->GetComponent<ql::Text>() : nullptr;
+    if (!t && g) t = g->GetComponentInChildren<ql::Text>(true);
+    if (!t) {
+        reason = "no text at " + Quoted(a[0]);
+        return false;
+    }
+    const std::string& want = a[1];
+    if (!want.empty() && want[0] == '~') {
+        try {
+            if (std::regex_search(t->text, std::regex(want.substr(1)))) return true;
+        } catch (const std::regex_error& e) {
+            reason = "bad regular expression " + Quoted(want.substr(1)) + ": " + e.what();
+            return false;
+        }
+    } else if (t->text == want) {
+        return true;
+    }
+    reason = "text of " + Quoted(a[0]) + " is " + Quoted(t->text) + ", expected " + Quoted(want);
+    return false;
+}
+
+bool RunExpectPref(ScenarioRunner&, const Args& a, std::string& reason) {
+    if (!ql::PreferenceStore::HasKey(a[0])) {
+        reason = "preference " + Quoted(a[0]) + " is not set";
+        return false;
+    }
+    if (auto num = ql::PreferenceStore::IntValue(a[0]))
+        return ScenarioRunner::ExpectNumber("preference " + Quoted(a[0]), *num, a[1], reason);
+    const std::string s = ql::PreferenceStore::GetString(a[0]);
+    if (s == a[1]) return true;
+    reason = "preference " + Quoted(a[0]) + " is " + Quoted(s) + ", expected " + Quoted(a[1]);
+    return false;
+}
+
+bool RunSetPref(ScenarioRunner&, const Args& a, std::string&) {
+    int v = 0;
+    if (ParseInt(a[1], v)) ql::PreferenceStore::SetInt(a[0], v);
+    else ql::PreferenceStore::SetString(a[0], a[1]);
+    ql::PreferenceStore::Flush();
+    return true;
+}
+
+bool RecordsAvailable(ScenarioRunner& r, std::string& reason) {
+    if (r.host().getRecord && r.host().setRecord) return true;
+    reason = "records are not available";
+    return false;
+}
+
+bool RunExpectRecord(ScenarioRunner& r, const Args& a, std::string& reason) {
+    if (!RecordsAvailable(r, reason)) return false;
+    std::string value, err;
+    if (!r.host().getRecord(a[0], a[1], value, err)) {
+        reason = err;
+        return false;
+    }
+    char* end = nullptr;
+    const double actual = std::strtod(value.c_str(), &end);
+    const bool numeric = !value.empty() && end == value.c_str() + value.size();
+    if (numeric && IsComparison(a[2])) return ScenarioRunner::ExpectNumber(a[0] + "." + a[1], actual, a[2], reason);
+    if (value == a[2]) return true;
+    reason = a[0] + "." + a[1] + " is " + Quoted(value) + ", expected " + Quoted(a[2]);
+    return false;
+}
+
+bool RunSetRecord(ScenarioRunner& r, const Args& a, std::string& reason) {
+    if (!RecordsAvailable(r, reason)) return false;
+    std::string err;
+    if (r.host().setRecord(a[0], a[1], a[2], err)) return true;
+    reason = err;
+    return false;
+}
+
+bool RunScreenshot(ScenarioRunner& r, const Args& a, std::string& reason) {
+    if (r.host().screenshot && r.host().screenshot(a[0])) return true;
+    reason = "cannot write screenshot " + a[0];
+    return false;
+}
+
+bool RunExpectPos(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = a[0].rfind("tag:", 0) == 0 ? r.engine().FindWithTag(a[0].substr(4)) : ScenarioRunner::Resolve(r.engine(), a[0]);
+    if (!g) {
+        reason = "no object " + Quoted(a[0]);
+        return false;
+    }
+    const ql::Vec2 p = g->transform().position();
+    return ScenarioRunner::ExpectNumber("position " + a[1] + " of " + Quoted(a[0]), a[1] == "x" ? p.x : p.y, a[2], reason);
+}
+
+const ScenarioCommand kCommands[] = {
+    {"wait", "SECONDS", "run the game for that long at the frame rate", CheckWait, RunWait},
+    {"frames", "N", "run N frames", CheckFrames, RunFrames},
+    {"wait-scene", "NAME [LIMIT]", "run until the scene is loaded (LIMIT s, default 10)", CheckWaitScene,
+     RunWaitScene},
+    {"tap", "PATH", "click a UI element; fails if absent, hidden or disabled", nullptr, RunTap},
+    {"press", "BUTTON", "hold a named button", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string&) {
+         r.engine().input().SetButton(a[0], true, kScriptSource);
+         return true;
+     }},
+    {"release", "BUTTON", "let go of a named button", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string&) {
+         r.engine().input().SetButton(a[0], false, kScriptSource);
+         return true;
+     }},
+    {"click", "BUTTON", "press a named button for one frame", nullptr, RunClick},
+    {"axis", "VALUE", "push the \"Horizontal\" axis (-1 to 1)", CheckAxis,
+     [](ScenarioRunner& r, const Args& a, std::string&) {
+         r.engine().input().SetAxis("Horizontal", std::strtof(a[0].c_str(), nullptr), kScriptSource);
+         return true;
+     }},
+    {"type", "PATH TEXT...", "type into a text input field (there are none yet)", nullptr,
+     [](ScenarioRunner&, const Args& a, std::string& reason) {
+         reason = "no text input field at " + Quoted(a[0]);
+         return false;
+     }},
+    {"expect-scene", "NAME", "the scene is loaded", nullptr, RunExpectScene},
+    {"expect-no-scene", "NAME", "the scene is not loaded", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string& reason) {
+         if (!r.engine().IsSceneLoaded(a[0])) return true;
+         reason = "scene " + Quoted(a[0]) + " is loaded";
+         return false;
+     }},
+    {"expect-active", "PATH", "the object exists and is active", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string& reason) { return ExpectActive(r, a, reason, true); }},
+    {"expect-inactive", "PATH", "the object is absent or inactive", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string& reason) { return ExpectActive(r, a, reason, false); }},
+    {"expect-text", "PATH TEXT...", "the object's text (\"~REGEX\": matches)", nullptr, RunExpectText},
+    {"expect-pref", "KEY VALUE...", "a preference's value", nullptr, RunExpectPref},
+    {"set-pref", "KEY VALUE...", "write a preference (a number is stored as an int)", nullptr, RunSetPref},
+    {"expect-record", "CLASS FIELD.PATH VALUE...", "a field of a record as loaded afresh", nullptr, RunExpectRecord},
+    {"set-record", "CLASS FIELD.PATH VALUE...", "set a field of a record and save it", nullptr, RunSetRecord},
+    {"clock", "WHEN...", "set the wall clock to local time \"YYYY-MM-DD HH:MM:SS\"", CheckClock,
+     [](ScenarioRunner&, const Args& a, std::string&) {
+         ql::WallClock::Simulate(*ql::WallClock::ParseLocal(a[0]));
+         return true;
+     }},
+    {"advance-clock", "SECONDS", "move the wall clock on", CheckAdvanceClock,
+     [](ScenarioRunner&, const Args& a, std::string&) {
+         ql::WallClock::AddOffset(std::strtod(a[0].c_str(), nullptr));
+         return true;
+     }},
+    {"screenshot", "FILE", "draw the game and write a PNG", nullptr, RunScreenshot},
+    {"expect-tag", "TAG N", "the number of active objects with the tag", CheckExpectTag,
+     [](ScenarioRunner& r, const Args& a, std::string& reason) {
+         return ScenarioRunner::ExpectNumber("objects tagged " + Quoted(a[0]),
+                                             static_cast<double>(r.engine().FindGameObjectsWithTag(a[0]).size()), a[1], reason);
+     }},
+    {"expect-pos", "PATH|tag:TAG x|y VALUE", "an object's world position", CheckExpectPos, RunExpectPos},
+    {"log", "TEXT...", "print \"# TEXT\"", nullptr,
+     [](ScenarioRunner&, const Args& a, std::string&) {
+         std::printf("# %s\n", a[0].c_str());
+         return true;
+     }},
+};
+
+/// The words of a shape.
+std::vector<std::string_view> Words(std::string_view shape) {
+    std::vector<std::string_view> words;
+    while (!shape.empty()) {
+        const size_t space = shape.find(' ');
+        if (space != 0) words.push_back(shape.substr(0, space));
+        if (space == std::string_view::npos) break;
+        shape.remove_prefix(space + 1);
+    }
+    return words;
+}
+
+}  // namespace
+
+int ScenarioCommand::MinArgs() const {
+    int n = 0;
+    for (std::string_view w : Words(shape)) n += w.front() != '[';
+    return n;
+}
+
+int ScenarioCommand::MaxArgs() const {
+    const auto words = Words(shape);
+    if (!words.empty() && words.back().ends_with("...")) return -1;
+    return static_cast<int>(words.size());
+}
+
+std::span<const ScenarioCommand> ScenarioCommand::All() { return kCommands; }
+
+const ScenarioCommand* ScenarioCommand::Find(std::string_view name) {
+    for (const ScenarioCommand& c : kCommands)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+std::string ScenarioCommand::Help() {
+    std::string out;
+    for (const ScenarioCommand& c : kCommands) {
+        std::string usage = "  " + std::string(c.name) + " " + std::string(c.shape);
+        usage.resize(std::max<size_t>(usage.size() + 1, 42), ' ');
+        out += usage + std::string(c.summary) + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,55 @@
+#include "platform/host/AppHost.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/input/DesktopInput.h"
+#include "platform/input/InputBindings.h"
+#include "platform/render/Renderer2D.h"
+
+namespace ql {
+
+AppHost::AppHost() = default;
+
+AppHost::~AppHost() { Stop(); }
+
+bool AppHost::Start(Mode mode, std::string& error) {
+    if (mode == Mode::Headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    const Uint32 parts = mode == Mode::DrawingOnly ? SDL_INIT_EVENTS : SDL_INIT_TIMER | SDL_INIT_EVENTS;
+    if (SDL_Init(parts) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void AppHost::Stop() {
+    CloseWindow();
+    if (!started_) return;
+    started_ = false;
+    SDL_Quit();
+}
+
+bool AppHost::OpenWindow(const std::string& title, int width, int height, const InputBindings& bindings, std::string& error) {
+    CloseWindow();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !(window_ = Renderer2D::CreateWindowed(title, width, height))) {
+        error = std::string("cannot open the display: ") + SDL_GetError() + " (try --headless)";
+        return false;
+    }
+    input_ = std::make_unique<DesktopInput>(bindings);
+    return true;
+}
+
+void AppHost::CloseWindow() {
+    input_.reset();
+    window_.reset();
+}
+
+bool AppHost::PumpInput(Input& input) { return !input_ || input_->Pump(input, *window_); }
+
+}  // namespace ql

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <limits>
+
+namespace ql {
+
+class AppHost;
+class Engine;
+
+/// The one frame loop of the program, for a window, headless runs and the bot alike. Each frame:
+///   1. stop if the engine has been asked to quit (when `stopOnQuit`) or `maxFrames` have run;
+///   2. read the window's input (when `window`); a closed window asks the engine to quit, and
+///      stops the loop here when `stopOnQuit`;
+///   3. `beforeFrame`;
+///   4. one engine frame of `fixedSeconds`, or of the real time since the previous frame when
+///      `fixedSeconds` is 0; either way at most `maxSeconds`;
+///   5. `afterFrame`;
+///   6. with `paceToRealTime`, sleep until the frame's share of real time has passed;
+///   7. stop if `stopAfter` says so.
+class FrameLoop {
+public:
+    struct Def {
+        /// Seconds of every frame; 0: the real time since the previous frame.
+        double fixedSeconds = 0.0;
+        /// The longest frame: a longer one (a hitch, a pause in a debugger) is cut to this.
+        double maxSeconds = std::numeric_limits<double>::infinity();
+        /// Keeps fixed frames to real time (fixedSeconds of real time each), for a window
+        /// showing a game that is not driven by the player's clock.
+        bool paceToRealTime = false;
+        /// The window whose input is read before each frame; nullptr for none.
+        AppHost* window = nullptr;
+        bool stopOnQuit = true;
+        std::function<void()> beforeFrame{};
+        std::function<void()> afterFrame{};
+        /// Asked after each frame with the frames this Run has made; true stops the loop.
+        std::function<bool(long frames)> stopAfter{};
+    };
+
+    FrameLoop(Engine& engine, Def def) : engine_(engine), def_(std::move(def)) {}
+    /// Runs frames until a stop condition; never more than `maxFrames` (negative: no limit).
+    /// Returns the frames run.
+    long Run(long maxFrames = -1);
+
+private:
+    Engine& engine_;
+    Def def_;
+};
+
+}  // namespace ql
