@@ -30,6 +30,14 @@ void HudTextPop::Apply(ql::Animator& animator, float t) {
     if (auto* text = animator.gameObject().GetComponent<ql::Text>()) text->color = ql::Color::Lerp(color_, UiKit::Palette::Gold, k);
 }
 
+void HudTextPop::Register() {
+    ql::StateMachineBehaviour::Register("HudTextPop", [](const ql::StateBehaviourParams& p) {
+        auto pop = std::make_unique<HudTextPop>();
+        pop->peak = p.GetFloat("peak", pop->peak);
+        return pop;
+    });
+}
+
 std::shared_ptr<const ql::AnimatorController> HudTextPop::Machine(float seconds) {
     auto c = std::make_shared<ql::AnimatorController>();
     c->source = "HUD text pop";

@@ -22,6 +22,8 @@ public:
     /// The machine of a popping read-out: "Idle" (default) and "TextEffect" (one pop, `seconds`
     /// long, back to "Idle").
     static std::shared_ptr<const ql::AnimatorController> Machine(float seconds = 0.35f);
+    /// Makes the type known to state machine data as "HudTextPop" (param "peak"; once, at start-up).
+    static void Register();
 
 private:
     void Apply(ql::Animator& animator, float t);
