@@ -4,9 +4,8 @@
 
 #include "content/ui/UiKit.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 
 void HudTextPop::OnStateEnter(ql::Animator& animator, const ql::AnimatorStateInfo&, int) {
@@ -38,28 +37,4 @@ void HudTextPop::Register() {
     });
 }
 
-std::shared_ptr<const ql::AnimatorController> HudTextPop::Machine(float seconds) {
-    auto c = std::make_shared<ql::AnimatorController>();
-    c->source = "HUD text pop";
-    auto& clip = c->clips.emplace_back();
-    clip.name = "TextEffect";
-    clip.length = seconds;
-    auto& layer = c->layers.emplace_back();
-    layer.defaultState = "Idle";
-    auto& idle = layer.states.emplace_back();
-    idle.name = "Idle";
-    idle.clip = "TextEffect";
-    idle.speed = 0.f;
-    auto& pop = layer.states.emplace_back();
-    pop.name = "TextEffect";
-    pop.behaviours.push_back({"HudTextPop", {}, [](const ql::StateBehaviourParams&) { return std::make_unique<HudTextPop>(); }});
-    auto& back = pop.transitions.emplace_back();
-    back.to = "Idle";
-    back.hasExitTime = true;
-    back.exitTime = 1.f;
-    if (std::string error = c->Validate(); !error.empty()) {
-        ql::Log::Error(c->source + ": " + error);
-        return nullptr;
-    }
-    return c;
-}
+std::shared_ptr<const ql::AnimatorController> HudTextPop::Machine() { return ql::AnimatorControllerLoader::Get("anim/hud/TextPop.json"); }
