@@ -21,6 +21,7 @@
 
 #include "content/ContentRegistry.h"
 #include "content/monsters/MonsterKinds.h"
+#include "content/monsters/MonsterStateMachine.h"
 #include "data/holders/monster.h"
 #include "data/MonsterDbs.h"
 #include "data/MonsterFxDbs.h"
@@ -29,6 +30,7 @@
 #include "enemies/EnemyControll.h"
 #include "enemies/MonsterRules.h"
 #include "hero/mainController.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/PuppetData.h"
 #include "platform/anim/PuppetLibrary.h"
 #include "platform/core/Engine.h"
@@ -148,6 +150,7 @@ struct RawMonster {
     float attackStart = 0.f, attackLength = 1.f;
     const MonsterWeaponDef* attackWeapon = nullptr;
     float clipLength[4] = {1.f, 1.f, 1.f, 1.f};  // seconds of the clips "Attack1".."Attack3"
+    float swingOpen[4] = {}, swingClose[4] = {};  // the weapon's window in "atk_1".."atk_3" (the state machine's)
 };
 
 struct RawBattle;
@@ -268,7 +271,8 @@ void Decide(RawBattle& r, RawMonster& m) {
     if (m.attacking) {
         move = false;
         const float t = (now - m.attackStart) / m.attackLength;
-        const bool open = m.attackWeapon && t >= m.attackWeapon->open && t < m.attackWeapon->close;
+        const int rank = std::clamp(m.counter, 0, 3);
+        const bool open = m.attackWeapon && t >= m.swingOpen[rank] && t < m.swingClose[rank];
         if (open && !m.weapon) OpenWeapon(m);
         if (!open) CloseWeapon(m);
     }
@@ -343,6 +347,14 @@ std::unique_ptr<RawBattle> MakeRaw(int monsters) {
             for (int rank = 1; rank <= 3; ++rank)
                 if (const ql::PuppetAnimation* clip = puppet->FindAnimation("Attack" + std::to_string(rank)); clip && clip->duration > 0.f)
                     m.clipLength[rank] = clip->duration;
+        if (const auto machine = MonsterStateMachine::For(k))
+            for (int rank = 1; rank <= 3; ++rank)
+                if (const int s = machine->FindState(0, "atk_" + std::to_string(rank)); s >= 0)
+                    for (const ql::StateBehaviourDef& b : machine->layers[0].states[static_cast<size_t>(s)].behaviours)
+                        if (b.type == "MonsterWeaponSwing") {
+                            m.swingOpen[rank] = b.params.GetFloat("open");
+                            m.swingClose[rank] = b.params.GetFloat("close");
+                        }
         m.speed = static_cast<float>(m.row->MoveSpeed) / 10.f;
         m.moveCycle = 1.f + 3.f * r.Value();
         m.breakCycle = 1.f + r.Value();

@@ -4,6 +4,7 @@
 #include "content/battlefield/BattlefieldContent.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/heroes/HeroTemplates.h"
+#include "content/hud/HudTextPop.h"
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterLaunchScenes();
     RegisterResultScenes();
     ItemContent::Register();
+    HudTextPop::Register();
 }
 
 void BindRecordAccess(

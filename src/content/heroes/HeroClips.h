@@ -1,7 +1,9 @@
 #pragma once
 
-/// Lengths (seconds) of the heroes' animations and the moments inside them that both the puppet
-/// animations and the state machine's clip events use, so the pictures and the calls stay in step.
+/// Lengths (seconds) of the heroes' puppet animations and the moments inside them. The heroes'
+/// state machines (assets/anim/heroes) give their clips the same lengths, which a unit test holds
+/// them to, and time their calls by the same moments (a blow's hit area opens 0.02 s before
+/// kHitAt): moving a moment here means moving the calls there.
 namespace HeroClips {
 
 inline constexpr float kIdle = 1.2f;
@@ -27,8 +29,5 @@ inline constexpr float kHitAt = 0.14f;
 inline constexpr float kHeavyHitAt = 0.3f;
 inline constexpr float kAirHitAt = 0.12f;
 inline constexpr float kHitOpen = 0.1f;
-/// Footfalls of the run (dust puffs).
-inline constexpr float kFootfall1 = 0.05f;
-inline constexpr float kFootfall2 = 0.33f;
 
 }  // namespace HeroClips

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "content/heroes/HeroKinds.h"
 
@@ -7,8 +8,10 @@ namespace ql {
 class AnimatorController;
 }
 
-/// The state machine of each hero kind (layer "Base"; each state starts its own puppet clip through its state behaviour). Parameters:
-/// bool "start", "die", "gethit", "inbag", "jump"; int "speed", "attack", "jumpcount".
+/// The state machine of each hero kind, data in assets/anim/heroes/<puppet name>.json (layer
+/// "Base"; each state starts its own puppet clip through its state behaviour). Parameters:
+/// bool "start", "die", "gethit", "inbag", "jump"; int "speed", "attack", "jumpcount"; trigger
+/// "transition".
 ///
 /// States: the entrance ("Appear", or "Show" for the bow and gun heroes, the default state),
 /// "Idle", "Run", "Jump" (take-off), "JumpI" (airborne), the ground steps "McAtkGroundStepa",
@@ -26,10 +29,13 @@ class AnimatorController;
 /// MoveHeroCungAfterShow / MoveHeroSungAfterShow. The ranged kinds' steps also call their shot
 /// operations by name (ActionBanVienDan, ActionHeroPhep, ShowVongBayAttack3), and every clip
 /// calls its sound (PlayATKGroundStepA …, PlayATKAirStepA …, PlayDJump, PlayDRun, PlayDGetHit,
-/// PlayDDeath, PlayDStart).
+/// PlayDDeath, PlayDStart). The clips' lengths and event times are those of HeroClips, which the
+/// puppet animations are built with too.
 namespace HeroStateMachine {
 
-/// Built once per kind and shared.
+/// The resource path of a kind's machine ("anim/heroes/HeroSword.json").
+std::string Path(HeroKind kind);
+/// Loaded once per kind and shared (null, with a logged error, when the data cannot load).
 std::shared_ptr<const ql::AnimatorController> For(HeroKind kind);
 
 }  // namespace HeroStateMachine

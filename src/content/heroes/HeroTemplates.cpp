@@ -10,6 +10,7 @@
 #include "content/heroes/HeroPuppetMoves.h"
 #include "content/heroes/HeroRig.h"
 #include "content/heroes/HeroStateMachine.h"
+#include "content/heroes/SkipShowWhenRespawned.h"
 #include "data/holders/mc.h"
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
@@ -205,6 +206,7 @@ void RegisterHeroTemplates() {
     // State machine data may name the clip-starting state behaviours too.
     StateAnimationBehavior::Register();
     StateAnimationScript::Register();
+    SkipShowWhenRespawned::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
         ql::PuppetLibrary::Register(HeroKinds::PuppetName(k), [k] { return BuildPuppet(k); }, "Heroes");

@@ -8,3 +8,8 @@ void SkipShowWhenRespawned::OnStateEnter(ql::Animator& animator, const ql::Anima
     const auto* hero = animator.gameObject().GetComponent<mainController>();
     if (hero && hero->checkXuatHien) animator.Play("Idle", layer);
 }
+
+void SkipShowWhenRespawned::Register() {
+    ql::StateMachineBehaviour::Register("SkipShowWhenRespawned",
+                                        [](const ql::StateBehaviourParams&) { return std::make_unique<SkipShowWhenRespawned>(); });
+}

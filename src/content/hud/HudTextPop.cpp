@@ -4,9 +4,8 @@
 
 #include "content/ui/UiKit.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorControllerLoader.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 
 void HudTextPop::OnStateEnter(ql::Animator& animator, const ql::AnimatorStateInfo&, int) {
@@ -30,28 +29,12 @@ void HudTextPop::Apply(ql::Animator& animator, float t) {
     if (auto* text = animator.gameObject().GetComponent<ql::Text>()) text->color = ql::Color::Lerp(color_, UiKit::Palette::Gold, k);
 }
 
-std::shared_ptr<const ql::AnimatorController> HudTextPop::Machine(float seconds) {
-    auto c = std::make_shared<ql::AnimatorController>();
-    c->source = "HUD text pop";
-    auto& clip = c->clips.emplace_back();
-    clip.name = "TextEffect";
-    clip.length = seconds;
-    auto& layer = c->layers.emplace_back();
-    layer.defaultState = "Idle";
-    auto& idle = layer.states.emplace_back();
-    idle.name = "Idle";
-    idle.clip = "TextEffect";
-    idle.speed = 0.f;
-    auto& pop = layer.states.emplace_back();
-    pop.name = "TextEffect";
-    pop.behaviours.push_back({"HudTextPop", {}, [](const ql::StateBehaviourParams&) { return std::make_unique<HudTextPop>(); }});
-    auto& back = pop.transitions.emplace_back();
-    back.to = "Idle";
-    back.hasExitTime = true;
-    back.exitTime = 1.f;
-    if (std::string error = c->Validate(); !error.empty()) {
-        ql::Log::Error(c->source + ": " + error);
-        return nullptr;
-    }
-    return c;
+void HudTextPop::Register() {
+    ql::StateMachineBehaviour::Register("HudTextPop", [](const ql::StateBehaviourParams& p) {
+        auto pop = std::make_unique<HudTextPop>();
+        pop->peak = p.GetFloat("peak", pop->peak);
+        return pop;
+    });
 }
+
+std::shared_ptr<const ql::AnimatorController> HudTextPop::Machine() { return ql::AnimatorControllerLoader::Get("anim/hud/TextPop.json"); }

@@ -19,9 +19,11 @@ public:
     void OnStateUpdate(ql::Animator& animator, const ql::AnimatorStateInfo& state, int layer) override;
     void OnStateExit(ql::Animator& animator, const ql::AnimatorStateInfo& state, int layer) override;
 
-    /// The machine of a popping read-out: "Idle" (default) and "TextEffect" (one pop, `seconds`
-    /// long, back to "Idle").
-    static std::shared_ptr<const ql::AnimatorController> Machine(float seconds = 0.35f);
+    /// The machine of a popping read-out (anim/hud/TextPop.json): "Idle" (default) and
+    /// "TextEffect" (one pop, 0.35 s long, back to "Idle").
+    static std::shared_ptr<const ql::AnimatorController> Machine();
+    /// Makes the type known to state machine data as "HudTextPop" (param "peak"; once, at start-up).
+    static void Register();
 
 private:
     void Apply(ql::Animator& animator, float t);

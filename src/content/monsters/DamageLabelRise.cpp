@@ -4,8 +4,14 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorStateInfo.h"
+#include "platform/anim/StateBehaviourParams.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/WorldRenderer.h"
+
+void DamageLabelRise::Register() {
+    ql::StateMachineBehaviour::Register("DamageLabelRise",
+                                        [](const ql::StateBehaviourParams& p) { return std::make_unique<DamageLabelRise>(p.GetFloat("rise", 0.7f)); });
+}
 
 void DamageLabelRise::OnStateEnter(ql::Animator& animator, const ql::AnimatorStateInfo&, int) {
     if (!haveRest_) {

@@ -9,29 +9,25 @@ namespace ql {
 class PuppetData;
 }
 
-/// A melee swing's weapon area, in world units for a monster facing −x with its feet on the
-/// origin: a box centred `center` of `size`, open from `open` to `close` of the attack's clip
-/// (normalized time). Its reach matches the attack range of the shipped monster table.
+/// A melee swing's weapon area "Weapon<rank>", in world units for a monster facing −x with its
+/// feet on the origin: a box centred `center` of `size`. Its reach matches the attack range of the
+/// shipped monster table. When it is open, and what the strike does, is the kind's state machine's
+/// (assets/anim/monsters: the MonsterWeaponSwing of the state "atk_<rank>" and its clip's events).
 struct MonsterWeaponDef {
     int rank = 1;
     ql::Vec2 center{};
     ql::Vec2 size{};
-    float open = 0.45f;
-    float close = 0.75f;
-    /// The strike shakes the camera (ShakingEnable) and throws dust at "Attack2Effect".
-    bool shake = false;
-    bool dust = false;
 };
 
-/// What one monster template is made of beyond the behaviour: its look, its size, its weapons.
+/// What one monster template is made of beyond the behaviour and the state machine
+/// (assets/anim/monsters/<puppet>.json, with a state "atk_<rank>" playing the clip
+/// "Attack<rank>" for each of its attacks): its look, its size, its weapons.
 struct MonsterKind {
     int id = 0;
     /// Name in the puppet library ("Monster" + a word, e.g. "MonsterMossling").
     std::string puppet;
     bool boss = false;
-    /// Ranks of its attacks (a clip "Attack<rank>" and a state "atk_<rank>" each).
-    std::vector<int> ranks;
-    /// Melee weapon areas; ranks without one (bows, spells) hurt by other means.
+    /// Melee weapon areas; attacks without one (bows, spells) hurt by other means.
     std::vector<MonsterWeaponDef> weapons;
     /// The hit box (world units, standing on the origin) and the height the health bar floats at.
     ql::Vec2 body{0.8f, 1.4f};
@@ -39,10 +35,8 @@ struct MonsterKind {
     float barWidth = 0.9f;
     /// Uniform scale of the drawing object.
     float scale = 1.f;
-    /// The strikes' point ("Attack2Effect") and seconds of the walk clip at which a foot raises
-    /// dust (empty: none).
+    /// The strikes' point ("Attack2Effect").
     ql::Vec2 strikePoint{-0.8f, 0.2f};
-    std::vector<float> walkDust;
 };
 
 /// Every monster template of the campaign, in id order: the twelve foes, the bosses 15 and 16,

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "content/monsters/DamageLabelRise.h"
 #include "content/monsters/MonsterBarRenderer.h"
 #include "content/monsters/MonsterEffects.h"
 #include "content/monsters/MonsterGalleryScene.h"
 #include "content/monsters/MonsterKinds.h"
 #include "content/monsters/MonsterLabelRenderer.h"
 #include "content/monsters/MonsterStateMachine.h"
+#include "content/monsters/MonsterWeaponSwing.h"
 #include "enemies/ChangeColorEnemy.h"
 #include "enemies/EnemyControll.h"
 #include "enemies/EnemyWeaponController.h"
@@ -160,6 +162,9 @@ void SetUpLayers() {
 void RegisterMonsterTemplates() {
     MonsterTemplates::SetUpLayers();
     MonsterEffects::Register();
+    // The state behaviours the monsters' state machines (assets/anim/monsters) name.
+    MonsterWeaponSwing::Register();
+    DamageLabelRise::Register();
     ql::SceneRegistry::RegisterScene("MonsterGallery", BuildMonsterGalleryScene);
     for (const MonsterKind& kind : MonsterKinds()) {
         ql::PuppetLibrary::Register(kind.puppet, MonsterPuppets::BuilderFor(kind.id), "Monsters");

@@ -62,7 +62,7 @@ struct AnimatorTransitionDef {
 struct StateBehaviourDef {
     std::string type;
     StateBehaviourParams params;
-    /// Code-built machines may give a factory instead of a registered type.
+    /// A machine built in code (tests) may give a factory instead of a registered type.
     StateMachineBehaviour::Factory factory;
 };
 
@@ -87,9 +87,10 @@ struct AnimatorLayerDef {
     int defaultIndex = 0;  // resolved by Validate
 };
 
-/// A state machine's data: parameters, clips and layers of states with transitions. Built in
-/// code or loaded from JSON (AnimatorControllerLoader); Validate() must succeed before an
-/// Animator uses it. Shared read-only by every animator that plays it.
+/// A state machine's data: parameters, clips and layers of states with transitions. The game's
+/// machines are JSON files under assets/anim (AnimatorControllerLoader); tests may build one in
+/// code. Validate() must succeed before an Animator uses it. Shared read-only by every animator
+/// that plays it.
 class AnimatorController {
 public:
     /// Where it came from (file name) for messages.

@@ -31,8 +31,8 @@ public:
     /// Parses and validates; null with `error` set ("<source>: <where>: <what>") on failure.
     static std::shared_ptr<AnimatorController> Parse(std::string_view json, std::string_view source, std::string* error);
     static std::shared_ptr<AnimatorController> LoadFile(const std::filesystem::path& file, std::string* error);
-    /// A machine by resource path ("anim/hero.json" under the resources directory), loaded once
-    /// and shared. Null, with one log line naming the file and the problem, when it cannot load;
+    /// A machine by resource path ("anim/heroes/HeroSword.json" under the resources directory),
+    /// loaded once and shared. Null, with one log line naming the file and the problem, when it cannot load;
     /// a later call tries again.
     static std::shared_ptr<const AnimatorController> Get(std::string_view resourcePath);
     /// Forgets the loaded machines (animators keep the ones they hold).
