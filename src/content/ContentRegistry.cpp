@@ -8,6 +8,7 @@
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/NoticeScenes.h"
+#include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
 #include "data/RecordRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
     RegisterNoticeScenes();
+    RegisterPauseScenes();
     RegisterResultScenes();
     ItemContent::Register();
 }

@@ -12,12 +12,14 @@
 #include "data/holders/monster.h"
 #include "data/holders/monsterFx.h"
 #include "data/holders/player.h"
+#include "menus/PauseMenuGame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
 #include "stage/CameraFollow.h"
 #include "stage/GrassBorn.h"
 #include "stage/Parallax.h"
@@ -115,6 +117,14 @@ void ChooseWeather(ql::Engine& engine, const BattlefieldTheme& theme) {
     for (const std::string& w : theme.weathers) weather.weathers.push_back({w, w});
 }
 
+/// The HUD's pause button (which Esc and the gamepad's Start press too) opens the pause overlay.
+void PauseButton(ql::Engine& engine) {
+    ql::GameObject* pause = engine.FindIncludingInactive("btnPause");
+    ql::Button* button = pause ? pause->GetComponent<ql::Button>() : nullptr;
+    if (!button) return;
+    button->AddOperation(pause->AddComponent<PauseMenuGame>(), "Pause_OnClick");
+}
+
 /// The clock pulses once it turns red; the level controller switches the pulse on.
 void ClockAlarm(ql::Engine& engine) {
     ql::GameObject* clock = engine.FindIncludingInactive("txtTimeEnd");
@@ -147,6 +157,7 @@ void BuildGameScene(ql::Engine& engine) {
 
     BuildBattleHud(engine);
     ClockAlarm(engine);
+    PauseButton(engine);
 
     CampingControl& level = LevelController(engine);
     BuildBattleOverlay(engine, level, *camera.GetComponent<CameraFollow>());
