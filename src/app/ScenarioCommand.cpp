@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -122,6 +123,10 @@ std::string CheckWaitScene(const Args& a) {
 
 std::string CheckAxis(const Args& a) { return IsNumber(a[0]) ? std::string() : "axis needs a number, got " + Quoted(a[0]); }
 
+std::string CheckSlide(const Args& a) {
+    return IsNumber(a[1]) ? std::string() : "slide needs a value, got " + Quoted(a[1]);
+}
+
 std::string CheckClock(const Args& a) {
     return ql::WallClock::ParseLocal(a[0]) ? std::string() : "clock needs \"YYYY-MM-DD HH:MM:SS\", got " + Quoted(a[0]);
 }
@@ -188,6 +193,22 @@ bool RunTap(ScenarioRunner& r, const Args& a, std::string& reason) {
         }
     reason = Quoted(a[0]) + " cannot be tapped (no button)";
     return false;
+}
+
+bool RunSlide(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    ql::Slider* s = g ? g->GetComponent<ql::Slider>() : nullptr;
+    if (!s) {
+        reason = g ? Quoted(a[0]) + " is no slider" : "no object " + Quoted(a[0]);
+        return false;
+    }
+    if (!g->activeInHierarchy() || !s->interactable) {
+        reason = Quoted(a[0]) + (g->activeInHierarchy() ? " is not interactable" : " is hidden");
+        return false;
+    }
+    s->Select();
+    s->SetValue(std::strtof(a[1].c_str(), nullptr));
+    return true;
 }
 
 bool RunClick(ScenarioRunner& r, const Args& a, std::string&) {
@@ -330,6 +351,7 @@ const ScenarioCommand kCommands[] = {
     {"wait-scene", "NAME [LIMIT]", "run until the scene is loaded (LIMIT s, default 10)", CheckWaitScene,
      RunWaitScene},
     {"tap", "PATH", "click a UI element; fails if absent, hidden or disabled", nullptr, RunTap},
+    {"slide", "PATH VALUE", "move a slider to VALUE as a drag would", CheckSlide, RunSlide},
     {"press", "BUTTON", "hold a named button", nullptr,
      [](ScenarioRunner& r, const Args& a, std::string&) {
          r.engine().input().SetButton(a[0], true, kScriptSource);

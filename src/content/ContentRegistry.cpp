@@ -10,6 +10,7 @@
 #include "content/scenes/NoticeScenes.h"
 #include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
+#include "content/scenes/SettingScenes.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterLaunchScenes();
     RegisterNoticeScenes();
     RegisterPauseScenes();
+    RegisterSettingScenes();
     RegisterResultScenes();
     ItemContent::Register();
 }

@@ -3,6 +3,7 @@
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
 #include "data/holders/player.h"
+#include "menus/settingControll.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -41,9 +42,9 @@ void pauseMenuControll::OtherLevel_OnClick() {
 }
 
 void pauseMenuControll::Setting_OnClick() {
-    PublicClass::ScenePrev = kScene;
+    // The settings overlay brings this one back when it closes; time stays frozen meanwhile.
     engine().UnloadScene(kScene);
-    engine().LoadScene("settingMenu", ql::LoadSceneMode::Additive);
+    settingControll::Open(engine(), kScene);
 }
 
 void pauseMenuControll::Main_Onclick() {

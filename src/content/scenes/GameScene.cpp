@@ -13,6 +13,7 @@
 #include "data/holders/monsterFx.h"
 #include "data/holders/player.h"
 #include "menus/PauseMenuGame.h"
+#include "menus/soundCampaingControll.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -105,6 +106,7 @@ CampingControl& LevelController(ql::Engine& engine) {
     music.loop = true;
     music.playOnAwake = true;
     music.SetVolume(PublicClass::music);
+    background.AddComponent<soundCampaingControll>();
     auto& level = background.AddComponent<CampingControl>();
     for (const BattlefieldTheme& theme : BattlefieldThemes()) level.Background.push_back({theme.levels, theme.name, theme.tileTemplate()});
     for (int kind = 1; kind <= 5; ++kind) level.MainCharacter.push_back("Hero" + std::to_string(kind));
@@ -161,4 +163,6 @@ void BuildGameScene(ql::Engine& engine) {
 
     CampingControl& level = LevelController(engine);
     BuildBattleOverlay(engine, level, *camera.GetComponent<CameraFollow>());
+    // The boss theme takes over once the boss banner shows.
+    level.gameObject().GetComponent<soundCampaingControll>()->BossBanner = level.TextIsBoss.get();
 }

@@ -132,24 +132,28 @@ ql::Button& DialogKit::Action(ql::GameObject& parent, const std::string& name, c
     } else if (role == Role::Primary) {
         top = P::Gold;
         bottom = P::GoldDeep;
+    } else if (role == Role::Danger) {
+        top = Color::Hex(0xE0645B);
+        bottom = Color::Hex(0x9E2B27);
     }
     return UiKit::PillButton(parent, name, label, at, offset, size, top, bottom);
 }
 
 ql::Button& DialogKit::CloseButton(ql::GameObject& card, const std::string& name) {
     ql::GameObject& go = UiKit::Element(card, name, {1.f, 0.f}, {14.f, -14.f}, {56.f, 56.f});
+    // Painted in full (a plain shape would tint the cross with its own colour); the rectangle
+    // takes the pointer.
     auto& img = go.AddComponent<ql::Image>();
-    img.shape = ql::Image::Shape::Ellipse;
-    img.gradient = true;
-    img.color = Color::Hex(0xE0524B);
-    img.bottomColor = Color::Hex(0x9E2B27);
-    img.outlineWidth = 3.f;
-    img.outlineColor = P::Cream.WithAlpha(0.85f);
+    img.shape = ql::Image::Shape::None;
     img.paint = [](ql::Painter& p, const ql::Rect& r, Color tint) {
         const Vec2 c = r.Center();
-        const float s = r.w * 0.2f;
-        p.Line({c.x - s, c.y - s}, {c.x + s, c.y + s}, r.w * 0.11f, C(0xFFF4DC, tint));
-        p.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, r.w * 0.11f, C(0xFFF4DC, tint));
+        const float R = r.w * 0.5f;
+        p.Circle(c + Vec2{0, R * 0.1f}, R, C(0x0B0818, tint, 0.5f));
+        p.Ellipse(c, {R, R}, C(0xFFF4DC, tint), C(0xE8C98A, tint), 32);
+        p.Ellipse(c, {R * 0.86f, R * 0.86f}, C(0xE0524B, tint), C(0x9E2B27, tint), 32);
+        const float s = R * 0.36f;
+        p.Line({c.x - s, c.y - s}, {c.x + s, c.y + s}, R * 0.22f, C(0xFFF4DC, tint));
+        p.Line({c.x - s, c.y + s}, {c.x + s, c.y - s}, R * 0.22f, C(0xFFF4DC, tint));
     };
     return go.AddComponent<ql::Button>();
 }

@@ -16,7 +16,7 @@ class Text;
 class DialogKit {
 public:
     enum class Emblem { Notice, Success, Pause, Gear, Mail };
-    enum class Role { Confirm, Cancel, Primary };
+    enum class Role { Confirm, Cancel, Primary, Danger };
 
     /// The root canvas of an overlay scene with its backdrop ("Shade") dimmed by `dim`.
     static ql::GameObject& Overlay(ql::Engine& engine, const char* canvasName, int sortOrder, float dim = 0.6f);
@@ -30,7 +30,7 @@ public:
     /// top; the text object is `name`.
     static ql::Text& Message(ql::GameObject& card, const std::string& name, const std::string& text, float y, ql::Vec2 size,
                              float fontSize = 26.f);
-    /// A pill button coloured by its role (confirm green, cancel slate blue, primary gold).
+    /// A pill button coloured by its role (confirm green, cancel slate blue, primary gold, danger red).
     static ql::Button& Action(ql::GameObject& parent, const std::string& name, const std::string& label, ql::Vec2 at,
                               ql::Vec2 offset, ql::Vec2 size, Role role);
     /// A round "×" button at the card's top right.

@@ -123,13 +123,14 @@ MenuGame& ModePickerPanel::Build(ql::GameObject& parent, Vec2 at, Vec2 offset, q
         face.bottomColor = Color::Hex(0x323C70);
         face.outlineWidth = 2.f;
         face.outlineColor = Color{1, 1, 1, 0.3f};
-        face.paint = [](ql::Painter& p, const ql::Rect& r, Color tint) {
+        // The chevron on a child of its own: the face's colour would tint it.
+        UiKit::Painted(UiKit::Fill(back, "BackIcon"), [](ql::Painter& p, const ql::Rect& r, Color tint) {
             const Vec2 c = r.Center();
             const float s = r.w * 0.32f;
             const Vec2 chevron[6] = {{c.x + s * 0.2f, c.y - s * 1.1f}, {c.x + s * 0.75f, c.y - s * 0.6f}, {c.x + s * 0.05f, c.y},
                                      {c.x + s * 0.75f, c.y + s * 0.6f}, {c.x + s * 0.2f, c.y + s * 1.1f}, {c.x - s * 0.8f, c.y}};
             p.Polygon(chevron, C(0xFFF4DC, tint));
-        };
+        });
         back.AddComponent<ql::Button>().AddOperation(picker, "BackMenuGame");
     }
     return picker;
