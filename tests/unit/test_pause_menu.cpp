@@ -2,6 +2,7 @@
 // pauseMenuControll) and the mode picker MenuGame with its power countdown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "menus/MenuGame.h"
 #include "menus/pauseMenuControll.h"
 #include "menus/pauseOnClick.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
@@ -45,6 +47,7 @@ public:
 class PauseTest : public EngineTest {
 protected:
     void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         EngineTest::SetUp();
         RegisterContent();
         for (const char* name : {"ChoseCharacter"})
@@ -151,7 +154,10 @@ TEST_F(PauseTest, EscOpensAndClosesThePauseOverlay) {
     ASSERT_TRUE(Tap("btnPause"));
     Frames(2);
     EXPECT_TRUE(engine->IsSceneLoaded("PauseMenu"));
+    ql::AudioSource* camera = engine->FindWithTag("MainCamera")->GetComponent<ql::AudioSource>();
+    const int sounding = camera->playingCount();
     ASSERT_TRUE(Tap("Continue_OnClick"));
+    EXPECT_EQ(camera->playingCount(), sounding + 1) << "the button clicks on the camera's speaker";
     Frames(1);
     EXPECT_FALSE(engine->IsSceneLoaded("PauseMenu"));
     EXPECT_EQ(ql::Time::timeScale(), 1.f);

@@ -10,6 +10,7 @@
 #include "data/PublicClass.h"
 #include "data/holders/player.h"
 #include "menus/pauseMenuControll.h"
+#include "menus/soundEffectControll.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
@@ -115,6 +116,10 @@ void BuildPauseMenuScene(ql::Engine& engine) {
 
     canvas.AddComponent<player>();
     auto& pause = canvas.AddComponent<pauseMenuControll>();
+    // Each button clicks on the battle camera's speaker before it acts.
+    auto& sounds = canvas.AddComponent<soundEffectControll>();
+    for (ql::Button* b : {&resume, &restart, &other, &settings, &home})
+        b->AddListener([&sounds] { sounds.PlaySound("Sounds/click"); });
     resume.AddOperation(pause, "Continue_OnClick");
     restart.AddOperation(pause, "Restart_OnClick");
     other.AddOperation(pause, "OtherLevel_OnClick");
