@@ -61,6 +61,8 @@ void notifyControll::Start() {
 }
 
 void notifyControll::Yes() {
+    if (answered_) return;
+    answered_ = true;
     ql::Time::SetTimeScale(1.f);
     switch (PublicClass::indexNotify) {
         case kDeleteCharacter:
@@ -81,6 +83,8 @@ void notifyControll::Yes() {
 }
 
 void notifyControll::No() {
+    if (answered_) return;
+    answered_ = true;
     switch (PublicClass::indexNotify) {
         case kDeleteCharacter:
             engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
@@ -96,7 +100,11 @@ void notifyControll::No() {
     Close();
 }
 
-void notifyControll::Ok() { Close(); }
+void notifyControll::Ok() {
+    if (answered_) return;
+    answered_ = true;
+    Close();
+}
 
 void notifyControll::QuitGame() { engine().RequestQuit(); }
 

@@ -25,7 +25,8 @@ class Text;
 /// No: 100 loads "MainMenu"; 102 lets the running lucky wheel skip its video step, then as any
 /// other id: reopens ScenePrev over the open scenes (the screen that opened the box, e.g.
 /// "PauseMenu", which freezes time again) and closes the box. A ScenePrev that is empty or
-/// already open is not opened again.
+/// already open is not opened again. The box takes one answer: the next scene may take a
+/// moment to load while the box is still shown.
 class notifyControll : public ql::Behaviour {
 public:
     // Scene values.
@@ -53,4 +54,5 @@ private:
     void Close();
     void ReopenPrevious();
     static void Label(ql::Button* button, const std::string& text);
+    bool answered_ = false;
 };

@@ -162,7 +162,11 @@ TEST_F(NoticeBoxTest, SpecialNoticesReachTheirScreens) {
 
     Open("NotifyBoxGame", 100, "SelectCharacter", "SelectCharacter");
     ASSERT_TRUE(Tap("BtnYes"));
-    EXPECT_EQ(slots.deletes, 1);
+    ASSERT_TRUE(Tap("BtnYes"));
+    EXPECT_EQ(slots.deletes, 1) << "one answer per box";
+    engine->UnloadScene("NotifyBoxGame");
+    Frames(1);
+    Open("NotifyBoxGame", 100, "SelectCharacter", "SelectCharacter");
     ASSERT_TRUE(Tap("BtnNo"));
     Frames(1);
     EXPECT_TRUE(engine->IsSceneLoaded("MainMenu")) << "No to a delete reloads the hub";
