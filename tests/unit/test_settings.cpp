@@ -11,8 +11,6 @@
 #include "EngineFixture.h"
 #include "campaign/CampingControl.h"
 #include "content/ContentRegistry.h"
-#include "data/DataRader.h"
-#include "data/PlayerDb.h"
 #include "data/PublicClass.h"
 #include "enemies/soundEnemyControll.h"
 #include "hero/soundMainController.h"
