@@ -8,7 +8,10 @@
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/NoticeScenes.h"
+#include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
+#include "content/scenes/SettingScenes.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
@@ -18,6 +21,9 @@ void RegisterContent() {
     RegisterHeroTemplates();
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
+    RegisterNoticeScenes();
+    RegisterPauseScenes();
+    RegisterSettingScenes();
     RegisterResultScenes();
     ItemContent::Register();
     HudTextPop::Register();

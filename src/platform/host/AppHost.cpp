@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/host/UrlOpener.h"
 #include "platform/input/DesktopInput.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
@@ -42,10 +43,12 @@ bool AppHost::OpenWindow(const std::string& title, int width, int height, const 
         return false;
     }
     input_ = std::make_unique<DesktopInput>(bindings);
+    UrlOpener::UseSystemBrowser(true);
     return true;
 }
 
 void AppHost::CloseWindow() {
+    UrlOpener::UseSystemBrowser(false);
     input_.reset();
     window_.reset();
 }
