@@ -7,6 +7,7 @@
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/MenuScenes.h"
 #include "content/scenes/ResultScenes.h"
 #include "data/RecordRegistry.h"
 
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterHeroTemplates();
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
+    RegisterMenuScenes();
     RegisterResultScenes();
     ItemContent::Register();
 }

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/core/Log.h"
+#include "platform/host/ExternalLink.h"
 #include "platform/input/DesktopInput.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
@@ -25,6 +27,12 @@ bool AppHost::Start(Mode mode, std::string& error) {
         return false;
     }
     started_ = true;
+    // A run with no display launches no browser: the address only goes to the log.
+    if (mode == Mode::Headless)
+        ExternalLink::SetHandler([](const std::string& url) {
+            Log::Info("open link " + url);
+            return true;
+        });
     return true;
 }
 
