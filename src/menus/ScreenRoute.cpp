@@ -21,7 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
     {"skillMenu", "The skill tree"},
     {"Skill", "The item skills"},
     {"SpinWheel", "The lucky wheel"},
-    {"settingMenu", "Settings"},
+    {"settingMenu", "The settings screen"},
     {"BuyEnergy", "The energy exchange"},
     {"BuyCoin", "The gold exchange"},
     {"Inventory", "The inventory"},
