@@ -9,6 +9,7 @@
 
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
+#include "data/PublicClass.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WallClock.h"
@@ -16,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -52,6 +54,53 @@ bool ParseInt(const std::string& s, int& out) {
     }
 }
 
+
+// ---- the process-wide values of PublicClass a script may read and set ----
+
+/// A PublicClass value by name: its text now, and a way to set it from text (false when the
+/// text does not fit its kind).
+struct PublicValue {
+    const char* name;
+    std::string (*get)();
+    bool (*set)(const std::string& text);
+};
+
+bool SetIntText(const std::string& text, int& out) { return ParseInt(text, out); }
+bool SetFloatText(const std::string& text, float& out) {
+    if (!IsNumber(text)) return false;
+    out = std::strtof(text.c_str(), nullptr);
+    return true;
+}
+
+const PublicValue kPublicValues[] = {
+    {"ScenePrev", [] { return PublicClass::ScenePrev; }, [](const std::string& t) { return PublicClass::ScenePrev = t, true; }},
+    {"SceneNext", [] { return PublicClass::SceneNext; }, [](const std::string& t) { return PublicClass::SceneNext = t, true; }},
+    {"typeLoading", [] { return std::to_string(PublicClass::typeLoading); },
+     [](const std::string& t) { return SetIntText(t, PublicClass::typeLoading); }},
+    {"indexNotify", [] { return std::to_string(PublicClass::indexNotify); },
+     [](const std::string& t) { return SetIntText(t, PublicClass::indexNotify); }},
+    {"indexAlertShop", [] { return std::to_string(PublicClass::indexAlertShop); },
+     [](const std::string& t) { return SetIntText(t, PublicClass::indexAlertShop); }},
+    {"stringNotify", [] { return PublicClass::stringNotify.str(); },
+     [](const std::string& t) { return PublicClass::stringNotify = t, true; }},
+    {"level", [] { return std::to_string(PublicClass::level); }, [](const std::string& t) { return SetIntText(t, PublicClass::level); }},
+    {"music", [] { return Fmt(PublicClass::music); }, [](const std::string& t) { return SetFloatText(t, PublicClass::music); }},
+    {"sound", [] { return Fmt(PublicClass::sound); }, [](const std::string& t) { return SetFloatText(t, PublicClass::sound); }},
+};
+
+const PublicValue* FindPublic(const std::string& name) {
+    for (const PublicValue& v : kPublicValues)
+        if (name == v.name) return &v;
+    return nullptr;
+}
+
+std::string CheckPublic(const Args& a) {
+    if (FindPublic(a[0])) return {};
+    std::string names;
+    for (const PublicValue& v : kPublicValues) names += std::string(names.empty() ? "" : ", ") + v.name;
+    return "no process-wide value " + Quoted(a[0]) + " (there are " + names + ")";
+}
+
 // ---- checks (when the script is read) ----
 
 std::string CheckWait(const Args& a) {
@@ -73,6 +122,10 @@ std::string CheckWaitScene(const Args& a) {
 }
 
 std::string CheckAxis(const Args& a) { return IsNumber(a[0]) ? std::string() : "axis needs a number, got " + Quoted(a[0]); }
+
+std::string CheckSlide(const Args& a) {
+    return IsNumber(a[1]) ? std::string() : "slide needs a value, got " + Quoted(a[1]);
+}
 
 std::string CheckClock(const Args& a) {
     return ql::WallClock::ParseLocal(a[0]) ? std::string() : "clock needs \"YYYY-MM-DD HH:MM:SS\", got " + Quoted(a[0]);
@@ -140,6 +193,22 @@ bool RunTap(ScenarioRunner& r, const Args& a, std::string& reason) {
         }
     reason = Quoted(a[0]) + " cannot be tapped (no button)";
     return false;
+}
+
+bool RunSlide(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    ql::Slider* s = g ? g->GetComponent<ql::Slider>() : nullptr;
+    if (!s) {
+        reason = g ? Quoted(a[0]) + " is no slider" : "no object " + Quoted(a[0]);
+        return false;
+    }
+    if (!g->activeInHierarchy() || !s->interactable) {
+        reason = Quoted(a[0]) + (g->activeInHierarchy() ? " is not interactable" : " is hidden");
+        return false;
+    }
+    s->Select();
+    s->SetValue(std::strtof(a[1].c_str(), nullptr));
+    return true;
 }
 
 bool RunClick(ScenarioRunner& r, const Args& a, std::string&) {
@@ -255,6 +324,23 @@ bool RunSetRecord(ScenarioRunner& r, const Args& a, std::string& reason) {
     return false;
 }
 
+bool RunSetPublic(ScenarioRunner&, const Args& a, std::string& reason) {
+    if (FindPublic(a[0])->set(a[1])) return true;
+    reason = Quoted(a[1]) + " does not fit " + a[0];
+    return false;
+}
+
+bool RunExpectPublic(ScenarioRunner&, const Args& a, std::string& reason) {
+    const std::string value = FindPublic(a[0])->get();
+    char* end = nullptr;
+    const double actual = std::strtod(value.c_str(), &end);
+    const bool numeric = !value.empty() && end == value.c_str() + value.size();
+    if (numeric && IsComparison(a[1])) return ScenarioRunner::ExpectNumber(a[0], actual, a[1], reason);
+    if (value == a[1]) return true;
+    reason = a[0] + " is " + Quoted(value) + ", expected " + Quoted(a[1]);
+    return false;
+}
+
 bool RunScreenshot(ScenarioRunner& r, const Args& a, std::string& reason) {
     if (r.host().screenshot && r.host().screenshot(a[0])) return true;
     reason = "cannot write screenshot " + a[0];
@@ -293,6 +379,7 @@ const ScenarioCommand kCommands[] = {
     {"wait-scene", "NAME [LIMIT]", "run until the scene is loaded (LIMIT s, default 10)", CheckWaitScene,
      RunWaitScene},
     {"tap", "PATH", "click a UI element; fails if absent, hidden or disabled", nullptr, RunTap},
+    {"slide", "PATH VALUE", "move a slider to VALUE as a drag would", CheckSlide, RunSlide},
     {"press", "BUTTON", "hold a named button", nullptr,
      [](ScenarioRunner& r, const Args& a, std::string&) {
          r.engine().input().SetButton(a[0], true, kScriptSource);
@@ -334,6 +421,8 @@ const ScenarioCommand kCommands[] = {
     {"set-pref", "KEY VALUE...", "write a preference (a number is stored as an int)", nullptr, RunSetPref},
     {"expect-record", "CLASS FIELD.PATH VALUE...", "a field of a record as loaded afresh", nullptr, RunExpectRecord},
     {"set-record", "CLASS FIELD.PATH VALUE...", "set a field of a record and save it", nullptr, RunSetRecord},
+    {"expect-public", "NAME VALUE...", "a process-wide value (ScenePrev, indexNotify, music, ...)", CheckPublic, RunExpectPublic},
+    {"set-public", "NAME VALUE...", "set a process-wide value (ScenePrev, indexNotify, music, ...)", CheckPublic, RunSetPublic},
     {"clock", "WHEN...", "set the wall clock to local time \"YYYY-MM-DD HH:MM:SS\"", CheckClock,
      [](ScenarioRunner&, const Args& a, std::string&) {
          ql::WallClock::Simulate(*ql::WallClock::ParseLocal(a[0]));

@@ -8,7 +8,10 @@
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/NoticeScenes.h"
+#include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
+#include "content/scenes/SettingScenes.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
@@ -19,6 +22,9 @@ void RegisterContent() {
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
     RegisterMenuScenes();
+    RegisterNoticeScenes();
+    RegisterPauseScenes();
+    RegisterSettingScenes();
     RegisterResultScenes();
     ItemContent::Register();
 }

@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/files/PreferenceStore.h"
-#include "platform/host/ExternalLink.h"
+#include "platform/host/UrlOpener.h"
 #include "platform/ui/Text.h"
 #include "services/AdGate.h"
 #include "services/Ads.h"
@@ -150,7 +150,7 @@ void ControlUIMainMenu::actionShowLinkGame() { Show(PanelLinkGame, true); }
 void ControlUIMainMenu::PressBackLinkGame() { Show(PanelLinkGame, false); }
 
 void ControlUIMainMenu::PressDowloadNowLinkGame() {
-    ql::ExternalLink::Open(linkToStore);
+    ql::UrlOpener::Open(linkToStore);
     Show(PanelLinkGame, false);
 }
 

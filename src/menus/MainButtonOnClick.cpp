@@ -3,7 +3,7 @@
 #include "data/PublicClass.h"
 #include "menus/ScreenRoute.h"
 #include "platform/core/Engine.h"
-#include "platform/host/ExternalLink.h"
+#include "platform/host/UrlOpener.h"
 
 void MainButtonOnClick::Setting_OnClick() {
     PublicClass::indexNotify = -1;
@@ -18,7 +18,7 @@ void MainButtonOnClick::Skill_OnClick() { ScreenRoute::PopUp(engine(), "Skill", 
 void MainButtonOnClick::Inventory_OnClick() { ScreenRoute::PopUp(engine(), "Inventory", 0); }
 void MainButtonOnClick::Temple_OnClick() { ScreenRoute::PopUp(engine(), "Temple", 0); }
 void MainButtonOnClick::PlayCampaing_OnClick() { ScreenRoute::PopUp(engine(), "ChooseLevelCampaing", 1); }
-void MainButtonOnClick::More_OnClick() { ql::ExternalLink::Open(developerPage); }
+void MainButtonOnClick::More_OnClick() { ql::UrlOpener::Open(developerPage); }
 
 const ql::OperationTable* MainButtonOnClick::Operations() const {
     using M = MainButtonOnClick;

@@ -16,7 +16,7 @@
 #include "data/PublicClass.h"
 #include "data/Stamp.h"
 #include "platform/core/WallClock.h"
-#include "platform/host/ExternalLink.h"
+#include "platform/host/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/Ads.h"
@@ -42,14 +42,14 @@ protected:
         auto recorder = std::make_unique<RecordingAds>();
         ads = recorder.get();
         Ads::Use(std::move(recorder));
-        ql::ExternalLink::SetHandler([this](const std::string& url) {
+        ql::UrlOpener::SetHandler([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
         SetClock("2026-01-05 12:00:00");
     }
     void TearDown() override {
-        ql::ExternalLink::SetHandler(nullptr);
+        ql::UrlOpener::SetHandler(nullptr);
         Ads::Use(nullptr);
         ql::WallClock::UseSystemClock();
         PublicClass::level = 1;

@@ -2,14 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <vector>
+
 #include "EngineFixture.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyCodes.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 
@@ -66,6 +70,65 @@ TEST_F(UiTest, TopmostTargetTakesThePressAndClicksNeedPressAndRelease) {
     over.SetActive(false);
     tap(center, center);
     EXPECT_EQ(underClicks, 2) << "hidden elements take no presses";
+}
+
+// A slider takes its value from where the pointer presses and drags along the track, from the
+// arrow keys while it has the keyboard, and tells its listeners of every change once.
+TEST_F(UiTest, SliderFollowsTheDragAndTheKeysAndReportsEachChange) {
+    auto& canvas = ql::Canvas::Create(*engine, "Canvas");
+    auto& track = Box(canvas, "Track", {0.5f, 0.5f}, {400, 40});  // x 440..840
+    auto& slider = track.AddComponent<ql::Slider>();
+    ql::Image* fill = Box(track, "Fill", {0.5f, 0.5f}, {400, 40}).GetComponent<ql::Image>();
+    fill->raycastTarget = false;
+    auto& handle = engine->CreateObject("Handle", &track);
+    handle.AddComponent<ql::UIRect>().At({0.f, 0.5f}, {0, 0}, {30, 30});
+    slider.fill = fill;
+    slider.handle = &handle;
+    slider.SetValueWithoutNotify(0.4f);
+    std::vector<float> heard;
+    slider.AddListener([&](float v) { heard.push_back(v); });
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.4f);
+    EXPECT_FLOAT_EQ(handle.GetComponent<ql::UIRect>()->anchorMin.x, 0.4f);
+
+    auto pointer = [&](ql::PointerEvent::Type type, float x) {
+        engine->input().QueuePointer({type, {x, 360}, 0});
+        Frames(1);
+    };
+    pointer(ql::PointerEvent::Type::Down, 540);   // a quarter along
+    pointer(ql::PointerEvent::Type::Move, 1000);  // past the end: clamped
+    pointer(ql::PointerEvent::Type::Move, 1100);  // no change, no report
+    pointer(ql::PointerEvent::Type::Move, 440);
+    pointer(ql::PointerEvent::Type::Up, 440);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_FLOAT_EQ(heard[0], 0.25f);
+    EXPECT_FLOAT_EQ(heard[1], 1.f);
+    EXPECT_FLOAT_EQ(heard[2], 0.f);
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.f);
+    EXPECT_EQ(ql::Slider::Selected(), &slider) << "a press gives the slider the keyboard";
+
+    auto key = [&](int code) {
+        engine->input().SetKey(code, true);
+        Frames(1);
+        engine->input().SetKey(code, false);
+        Frames(1);
+    };
+    heard.clear();
+    key(ql::KeyCodes::Right);
+    key(ql::KeyCodes::Right);
+    key(ql::KeyCodes::Left);
+    key(ql::KeyCodes::End);
+    key(ql::KeyCodes::Home);
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_NEAR(heard[1], 0.2f, 1e-6f);
+    EXPECT_NEAR(heard[2], 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(heard[3], 1.f);
+    EXPECT_FLOAT_EQ(heard[4], 0.f);
+
+    slider.interactable = false;
+    pointer(ql::PointerEvent::Type::Down, 800);
+    pointer(ql::PointerEvent::Type::Up, 800);
+    key(ql::KeyCodes::End);
+    EXPECT_EQ(heard.size(), 5u) << "a slider that is not interactable does not move";
 }
 
 TEST_F(UiTest, OffscreenScreenshotHasTheRequestedSize) {

@@ -21,11 +21,13 @@
 #include "hero/StateAnimationBehavior.h"
 #include "hero/StateAnimationScript.h"
 #include "hero/mainController.h"
+#include "hero/soundMainController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetBuilder.h"
 #include "platform/anim/PuppetLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneRegistry.h"
@@ -83,6 +85,29 @@ ql::BoxCollider2D& TriggerBox(ql::GameObject& go, ql::Vec2 size, ql::Vec2 offset
     box.SetOffset(offset);
     box.SetTrigger(true);
     return box;
+}
+
+// The kind's sounds: blades swing, the bow twangs, the gun cracks, the mage's spells shimmer.
+SoundATKs SoundsOf(HeroKind k) {
+    SoundATKs s;
+    auto steps = [](const char* a, const char* b, const char* c, const char* d) { return SoundATK{a, b, c, d}; };
+    switch (k) {
+        case HeroKind::Bow: s.soundATKGround = s.soundATKAir = steps("Sounds/arrow", "Sounds/arrow", "Sounds/arrow", "Sounds/arrow"); break;
+        case HeroKind::Gun: s.soundATKGround = s.soundATKAir = steps("Sounds/shot", "Sounds/shot", "Sounds/shot", "Sounds/shot"); break;
+        case HeroKind::Magic: s.soundATKGround = s.soundATKAir = steps("Sounds/magic", "Sounds/magic", "Sounds/magic", "Sounds/magic"); break;
+        case HeroKind::Sword:
+        case HeroKind::Shield:
+            s.soundATKGround = steps("Sounds/swing1", "Sounds/swing2", "Sounds/swing1", "Sounds/hit3");
+            s.soundATKAir = steps("Sounds/swing2", "Sounds/swing1", "Sounds/swing2", "Sounds/hit3");
+            break;
+    }
+    s.soundSkill = {"Sounds/magic", "Sounds/explosion", "Sounds/magic", "Sounds/explosion"};
+    s.soundDDeath = "Sounds/die";
+    s.soundDGetHit = "Sounds/hurt";
+    s.soundDJump = "Sounds/jump";
+    s.soundStart = "Sounds/appear";
+    s.soundDRun = "Sounds/step";
+    return s;
 }
 
 ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
@@ -151,6 +176,11 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
         hero.boxcollider2d_weapon_1 = &light;
         hero.boxcollider2d_weapon = &heavy;
     }
+    root.AddComponent<ql::AudioSource>();
+    auto& sounds = root.AddComponent<soundMainController>();
+    sounds.mySound = SoundsOf(k);
+    sounds.AudioEffectNoHeroDao = "Sounds/explosion";
+    sounds.AudioMuaTenCung = "Sounds/arrow";
     return root;
 }
 

@@ -116,6 +116,19 @@ std::shared_ptr<ql::AnimatorController> Make(const MonsterKind& kind) {
         for (float t : kind.walkDust) events.events.push_back({t, "ShowDustOnMove", {}});
     }
 
+    // The monster's sounds (soundEnemyControll), at the start of their clips.
+    auto clipDef = [&c](const std::string& name) -> ql::AnimationClipDef& {
+        for (ql::AnimationClipDef& def : c->clips)
+            if (def.name == name) return def;
+        ql::AnimationClipDef& def = c->clips.emplace_back();
+        def.name = name;
+        return def;
+    };
+    for (int rank : kind.ranks) clipDef("Attack" + std::to_string(rank)).events.push_back({0.f, "PlayAudioAtk1", {}});
+    clipDef("Appear").events.push_back({0.f, "PlayAudioStart", {}});
+    clipDef("Hit").events.push_back({0.f, "PlayAudioGetHit", {}});
+    clipDef("Die").events.push_back({0.f, "PlayAudioDeath", {}});
+
     if (timed) layer.anyState.push_back(Transition("prepare_to_explode", {{"isPrepareToExplode", ConditionMode::If}}));
     layer.anyState.push_back(Transition("die", {{"isDead", ConditionMode::If}, {"isPrepareToExplode", ConditionMode::IfNot}}));
     return c;

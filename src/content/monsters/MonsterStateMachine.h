@@ -15,7 +15,8 @@ struct MonsterKind;
 ///  - from anywhere "prepare_to_explode" on "isPrepareToExplode" (timed kinds), else "die" on
 ///    "isDead".
 /// Clip events: "ShakingEnable" and "ShowDustOnAttack" at heavy strikes, "ShowDustOnMove" at the
-/// footfalls of heavy walkers.
+/// footfalls of heavy walkers; the sounds "PlayAudioAtk1" (every attack), "PlayAudioStart",
+/// "PlayAudioGetHit" and "PlayAudioDeath" as their clips begin.
 namespace MonsterStateMachine {
 std::shared_ptr<const ql::AnimatorController> For(const MonsterKind& kind);
 /// The damage label's machine: "Idle", and "TextEffect" (the number rises and fades).

@@ -11,9 +11,11 @@
 #include "enemies/ChangeColorEnemy.h"
 #include "enemies/EnemyControll.h"
 #include "enemies/EnemyWeaponController.h"
+#include "enemies/soundEnemyControll.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneRegistry.h"
@@ -132,6 +134,12 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     enemy.m_goExplosionEffect = MonsterEffects::Explosion;
     HealthBar(root, kind, enemy);
     DamageLabel(root, kind);
+    root.AddComponent<ql::AudioSource>();
+    auto& sounds = root.AddComponent<soundEnemyControll>();
+    sounds.soundATK1 = "Sounds/monsterAttack";
+    sounds.soundDeath = kind.boss ? "Sounds/explosion" : "Sounds/monsterDeath";
+    sounds.soundGetHit = "Sounds/monsterHit";
+    sounds.soundStart = "Sounds/monsterAppear";
     return root;
 }
 

@@ -12,12 +12,15 @@
 #include "data/holders/monster.h"
 #include "data/holders/monsterFx.h"
 #include "data/holders/player.h"
+#include "menus/PauseMenuGame.h"
+#include "menus/soundCampaingControll.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
 #include "stage/CameraFollow.h"
 #include "stage/GrassBorn.h"
 #include "stage/Parallax.h"
@@ -103,6 +106,7 @@ CampingControl& LevelController(ql::Engine& engine) {
     music.loop = true;
     music.playOnAwake = true;
     music.SetVolume(PublicClass::music);
+    background.AddComponent<soundCampaingControll>();
     auto& level = background.AddComponent<CampingControl>();
     for (const BattlefieldTheme& theme : BattlefieldThemes()) level.Background.push_back({theme.levels, theme.name, theme.tileTemplate()});
     for (int kind = 1; kind <= 5; ++kind) level.MainCharacter.push_back("Hero" + std::to_string(kind));
@@ -113,6 +117,14 @@ CampingControl& LevelController(ql::Engine& engine) {
 void ChooseWeather(ql::Engine& engine, const BattlefieldTheme& theme) {
     auto& weather = engine.CreateObject("Weather").AddComponent<WeatherControll>();
     for (const std::string& w : theme.weathers) weather.weathers.push_back({w, w});
+}
+
+/// The HUD's pause button (which Esc and the gamepad's Start press too) opens the pause overlay.
+void PauseButton(ql::Engine& engine) {
+    ql::GameObject* pause = engine.FindIncludingInactive("btnPause");
+    ql::Button* button = pause ? pause->GetComponent<ql::Button>() : nullptr;
+    if (!button) return;
+    button->AddOperation(pause->AddComponent<PauseMenuGame>(), "Pause_OnClick");
 }
 
 /// The clock pulses once it turns red; the level controller switches the pulse on.
@@ -147,7 +159,10 @@ void BuildGameScene(ql::Engine& engine) {
 
     BuildBattleHud(engine);
     ClockAlarm(engine);
+    PauseButton(engine);
 
     CampingControl& level = LevelController(engine);
     BuildBattleOverlay(engine, level, *camera.GetComponent<CameraFollow>());
+    // The boss theme takes over once the boss banner shows.
+    level.gameObject().GetComponent<soundCampaingControll>()->BossBanner = level.TextIsBoss.get();
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "content/art/Landscape.h"
+#include "content/audio/MenuMusic.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
@@ -59,6 +60,7 @@ void PaintCrest(ql::Painter& p, const ql::Rect& r, ql::Color tint) {
 }  // namespace
 
 void BuildStartGameScene(ql::Engine& engine) {
+    BuildMenuMusic(engine);
     ql::GameObject& canvas = ql::Canvas::Create(engine, "Canvas");
 
     UiKit::Backdrop(canvas, Landscape::Mood::Dusk, 6.f);

@@ -4,8 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/core/Log.h"
-#include "platform/host/ExternalLink.h"
+#include "platform/host/UrlOpener.h"
 #include "platform/input/DesktopInput.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
@@ -27,12 +26,6 @@ bool AppHost::Start(Mode mode, std::string& error) {
         return false;
     }
     started_ = true;
-    // A run with no display launches no browser: the address only goes to the log.
-    if (mode == Mode::Headless)
-        ExternalLink::SetHandler([](const std::string& url) {
-            Log::Info("open link " + url);
-            return true;
-        });
     return true;
 }
 
@@ -50,10 +43,12 @@ bool AppHost::OpenWindow(const std::string& title, int width, int height, const 
         return false;
     }
     input_ = std::make_unique<DesktopInput>(bindings);
+    UrlOpener::UseSystemBrowser(true);
     return true;
 }
 
 void AppHost::CloseWindow() {
+    UrlOpener::UseSystemBrowser(false);
     input_.reset();
     window_.reset();
 }

@@ -18,8 +18,7 @@ public:
         /// A window may be opened; sound goes to the default device.
         Window,
         /// No display and no sound device: SDL's dummy video and audio drivers are chosen before
-        /// it starts, so a run works on a machine with neither. Outside links are logged, not
-        /// opened (ExternalLink).
+        /// it starts, so a run works on a machine with neither.
         Headless,
         /// Only drawing into memory (charts, screenshots) without an engine: no clock, no window.
         DrawingOnly,
