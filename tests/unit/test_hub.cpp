@@ -10,6 +10,7 @@
 #include "data/PrefKeys.h"
 #include "data/QuestDbs.h"
 #include "menus/ControlUIMainMenu.h"
+#include "menus/MenuGame.h"
 #include "menus/ScreenRoute.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/files/PreferenceStore.h"
@@ -51,6 +52,10 @@ TEST_F(HubTest, FirstLaunchStampsNowAddsNothingAndLightsTheGift) {
     EXPECT_EQ(TextOf("TextPower"), "150/100");
     EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::IsBuyNotGem, -1), 0);
     EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::CountAdmodMainMenu, 0), 2);
+    // The mode picker counts down from the hub's own power read-out.
+    auto* picker = engine->FindObjectOfType<MenuGame>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->NangLuongText, hub.TextPower);
 }
 
 TEST_F(HubTest, PowerCatchUpByTheMinuteBelowOneHundredOnly) {
@@ -256,7 +261,9 @@ TEST_F(HubTest, ButtonsOpenTheirScreensOrSayTheyAreNotOpenYet) {
             EXPECT_NE(PublicClass::stringNotify.str().find("is not open yet"), std::string::npos);
             EXPECT_EQ(PublicClass::stringNotify.str().find(c.scene), std::string::npos) << "a player's name for it, not the scene's";
             EXPECT_FALSE(engine->IsSceneLoaded("LoadPopUp"));
-            EXPECT_EQ(engine->LoadedScenes().size(), ql::SceneRegistry::HasScene("NotifyBoxGame") ? 2u : 1u);
+            ASSERT_EQ(engine->LoadedScenes().size(), 2u);
+            EXPECT_TRUE(engine->IsSceneLoaded("NotifyBoxGame"));
+            EXPECT_EQ(TextOf("Content"), PublicClass::stringNotify.str()) << "the notice box shows it";
         }
     }
 }

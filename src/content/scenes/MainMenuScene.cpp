@@ -5,6 +5,7 @@
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
+#include "content/ui/ModePickerPanel.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
 #include "data/holders/player.h"
@@ -46,7 +47,10 @@ constexpr float LeftTileStep = 104;
 
 // The big play button and its caption.
 constexpr Vec2 PlaySize{380, 112};
-constexpr float PlayY = 262;
+constexpr float PlayY = 112;
+
+// The mode picker (normal or hard, and the power refill countdown) under it.
+constexpr float ModePickerY = 304;
 
 // The main row along the bottom of the stage.
 constexpr float RowTileSize = 90;
@@ -171,6 +175,18 @@ void BuildStage(ql::GameObject& canvas, ControlUIMainMenu& hub) {
     UiKit::Label(playSub, "PlaySubText", "Open the world map", 19, true, Color::Hex(0xE4FFE9), ql::TextAlign::Left);
     Caption(stage, "PlayHint", "Thirty battles across the Vale, the Crypts and the Keep", {0.5f, 0.f},
             {0, Layout::PlayY + Layout::PlaySize.y + 16}, {640, 30}, 20, false, P::Cream);
+
+    // The mode picker counts down to the next power point from the hub's own read-out, so its
+    // own power row carries a title instead.
+    ModePickerPanel::Build(stage, {0.5f, 0.f}, {0, Layout::ModePickerY}, hub.TextPower);
+    ql::GameObject* picker = stage.FindChild("ModePicker");
+    if (ql::GameObject* bolt = picker ? picker->FindChild("PowerIcon") : nullptr) bolt->SetActive(false);
+    if (picker) {
+        auto& title = UiKit::Label(UiKit::Element(*picker, "ModeTitle", {0.f, 0.f}, {24, 14}, {260, 48}), "ModeTitleText", "Battle Mode", 28,
+                                   true, P::Gold, ql::TextAlign::Left);
+        title.shadow = 2.f;
+        title.wrap = false;
+    }
 
     // The main row: the screens that open on top of the hub.
     ql::GameObject& strip = UiKit::Element(stage, "MainRow", {0.f, 1.f}, {0, 0}, {1280, Layout::RowStripHeight});
@@ -325,8 +341,8 @@ void BuildMainMenuScene(ql::Engine& engine) {
     auto& routes = canvas.AddComponent<MainButtonOnClick>();
     routes.developerPage = ql::Settings::String("developerPage");
 
-    BuildStage(canvas, hub);
     BuildTopBar(canvas, hub);
+    BuildStage(canvas, hub);
     BuildSideColumn(canvas, routes);
     BuildPanels(canvas, hub);
 }

@@ -23,10 +23,8 @@ using P = UiKit::Palette;
 namespace Layout {
 constexpr float CloseSize = 58;
 constexpr float TitleX = 92;
-constexpr float PowerX = 420, EnergyX = 640;
+constexpr float PowerX = 820, EnergyX = 1050;
 constexpr float PillWidth = 200, PillY = 20;
-// Room kept at the right end of the bar for the mode picker's panel (normal / hard).
-constexpr ql::Vec2 ModeSpot{300, 64};
 }  // namespace Layout
 }  // namespace
 
@@ -59,8 +57,6 @@ void BuildMapMenuScene(ql::Engine& engine) {
     readout.Player = &profile;
     readout.TextPower = &power.value;
     readout.TextEnergy = &energy.value;
-    // The mode picker (normal or hard) goes here, at the right end of the bar.
-    UiKit::Element(bar, "MenuGameSpot", {1.f, 0.5f}, {-16, 0}, Layout::ModeSpot);
 
     LevelMap::BuyPowerPanel(canvas);
 }
