@@ -206,11 +206,13 @@ void UISystem::DrawNode(Renderer2D& renderer, Painter& p, GameObject& node, cons
 
 void UISystem::Render(Renderer2D& renderer) {
     Painter painter;
+    renderer.BeginCpuFill();
     for (Canvas* c : Sorted()) {
         if (!c->isActiveAndEnabled()) continue;
         DrawNode(renderer, painter, c->gameObject(), kScreen, Affine{}, c->alpha);
         painter.Flush(renderer);
     }
+    renderer.EndCpuFill();
 }
 
 }  // namespace ql
