@@ -13,6 +13,7 @@
 #include "menus/chooseLevel.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/input/Input.h"
 #include "platform/ui/UIRect.h"
 
 using ql::PreferenceStore;
@@ -164,6 +165,18 @@ TEST_F(LevelMapTest, BuyPowerPanelClosesOrOpensTheShopOnItsPowerPage) {
     ASSERT_TRUE(Tap("PressHome"));
     EXPECT_FALSE(Shown("PanelBuyPower"));
 
+    // Esc (or a gamepad's Start) answers the panel first, then the map.
+    ASSERT_TRUE(Tap(Button(1)));
+    auto escape = [this] {
+        engine->input().SetButton("Pause", true, 9);
+        Frames(1);
+        engine->input().SetButton("Pause", false, 9);
+        Frames(1);
+    };
+    escape();
+    EXPECT_FALSE(Shown("PanelBuyPower"));
+    EXPECT_TRUE(engine->IsSceneLoaded("MapMenu"));
+
     ASSERT_TRUE(Tap(Button(1)));
     PreferenceStore::SetInt(PrefKeys::indexPanel, 1);
     ASSERT_TRUE(Tap("PressBuy"));
@@ -171,6 +184,19 @@ TEST_F(LevelMapTest, BuyPowerPanelClosesOrOpensTheShopOnItsPowerPage) {
     EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::indexPanel, 0), 2);
     if (ql::SceneRegistry::HasScene("shopMenu")) EXPECT_TRUE(engine->IsSceneLoaded("shopMenu"));
     else EXPECT_EQ(PublicClass::indexNotify, 9);
+}
+
+TEST_F(LevelMapTest, EscapeLeavesTheMapForTheHub) {
+    Open("MainMenu");
+    ASSERT_TRUE(Tap("actionPlayMenu"));
+    Frames(3);
+    ASSERT_TRUE(engine->IsSceneLoaded("MapMenu"));
+    engine->input().SetButton("Pause", true, 9);
+    Frames(1);
+    engine->input().SetButton("Pause", false, 9);
+    Frames(2);
+    EXPECT_FALSE(engine->IsSceneLoaded("MapMenu"));
+    EXPECT_TRUE(engine->IsSceneLoaded("MainMenu"));
 }
 
 TEST_F(LevelMapTest, CampaignScreenLeadsBackToTheHubOrToTheEnergyExchange) {

@@ -1,4 +1,5 @@
 #include "content/scenes/MenuScenes.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/LevelMap.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
@@ -43,8 +44,10 @@ void BuildChooseLevelCampaingScene(ql::Engine& engine) {
     auto& screen = canvas.AddComponent<ChooseCompaingControll>();
 
     ql::GameObject& bar = MenuKit::TopBar(canvas, LevelMap::Top);
-    MenuKit::RoundButton(bar, "Back_OnClick", MenuIcons::Back, {0.f, 0.5f}, {20, 0}, Layout::BackSize, MenuKit::Blue, MenuKit::BlueDeep)
-        .AddOperation(screen, "Back_OnClick");
+    auto& back =
+        MenuKit::RoundButton(bar, "Back_OnClick", MenuIcons::Back, {0.f, 0.5f}, {20, 0}, Layout::BackSize, MenuKit::Blue, MenuKit::BlueDeep);
+    back.AddOperation(screen, "Back_OnClick");
+    canvas.AddComponent<BackKey>().target = &back;
     ql::GameObject& title = UiKit::Element(bar, "Title", {0.f, 0.5f}, {Layout::TitleX, 0}, {400, 50});
     auto& t = UiKit::Label(title, "TitleText", "Campaign", 34, true, P::Gold, ql::TextAlign::Left);
     t.shadow = 3.f;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/art/Landscape.h"
+#include "content/ui/BackKey.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
@@ -270,7 +271,9 @@ void BuildPanels(ql::GameObject& canvas, ControlUIMainMenu& hub) {
         MenuKit::Paragraph(news.card, "NewsLine" + std::to_string(i + 1), lines[i], {24, 68.f + i * 78.f},
                            {Layout::NewsCard.x - 140, 70}, 20, P::Cream, ql::TextAlign::Left);
     }
-    CardButton(news.card, "actionCloseNewsGame", "Got it!", 0, P::Green, P::GreenDeep).AddOperation(hub, "actionCloseNewsGame");
+    auto& gotIt = CardButton(news.card, "actionCloseNewsGame", "Got it!", 0, P::Green, P::GreenDeep);
+    gotIt.AddOperation(hub, "actionCloseNewsGame");
+    news.panel.AddComponent<BackKey>().target = &gotIt;
     hub.PanelNewsGame = &news.panel;
 
     // Another game of the house.
@@ -283,7 +286,9 @@ void BuildPanels(ql::GameObject& canvas, ControlUIMainMenu& hub) {
                  "Keep the last lantern burning through the long night. Build towers, bend the light and outwit the shadow tide "
                  "in our cosy tower-defence puzzler.",
                  20, false, P::Cream, ql::TextAlign::Left);
-    CardButton(link.card, "PressBackLinkGame", "Later", -130, MenuKit::Blue, MenuKit::BlueDeep).AddOperation(hub, "PressBackLinkGame");
+    auto& later = CardButton(link.card, "PressBackLinkGame", "Later", -130, MenuKit::Blue, MenuKit::BlueDeep);
+    later.AddOperation(hub, "PressBackLinkGame");
+    link.panel.AddComponent<BackKey>().target = &later;
     CardButton(link.card, "PressDowloadNowLinkGame", "Get it", 130, P::Gold, P::GoldDeep).AddOperation(hub, "PressDowloadNowLinkGame");
     hub.PanelLinkGame = &link.panel;
 
@@ -321,7 +326,9 @@ void BuildPanels(ql::GameObject& canvas, ControlUIMainMenu& hub) {
         v.alignment = ql::TextAlign::Right;
         *rows[i].text = &v;
     }
-    CardButton(save.card, "PressBackSaveGame", "Close", 0, MenuKit::Blue, MenuKit::BlueDeep).AddOperation(summary, "PressBackSaveGame");
+    auto& close = CardButton(save.card, "PressBackSaveGame", "Close", 0, MenuKit::Blue, MenuKit::BlueDeep);
+    close.AddOperation(summary, "PressBackSaveGame");
+    save.panel.AddComponent<BackKey>().target = &close;
     hub.PanelSaveGame = &save.panel;
 }
 }  // namespace

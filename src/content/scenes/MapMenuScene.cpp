@@ -1,4 +1,5 @@
 #include "content/scenes/MenuScenes.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/LevelMap.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
@@ -42,9 +43,10 @@ void BuildMapMenuScene(ql::Engine& engine) {
 
     ql::GameObject& bar = MenuKit::TopBar(canvas, LevelMap::Top);
     auto& close = canvas.AddComponent<closeOnClick>();
-    MenuKit::RoundButton(bar, "OnClickMapMenu", MenuIcons::Back, {0.f, 0.5f}, {20, 0}, Layout::CloseSize, MenuKit::Blue,
-                         MenuKit::BlueDeep)
-        .AddListener([&close] { close.OnClick("MapMenu"); });
+    auto& back = MenuKit::RoundButton(bar, "OnClickMapMenu", MenuIcons::Back, {0.f, 0.5f}, {20, 0}, Layout::CloseSize, MenuKit::Blue,
+                                      MenuKit::BlueDeep);
+    back.AddListener([&close] { close.OnClick("MapMenu"); });
+    canvas.AddComponent<BackKey>().target = &back;
     ql::GameObject& title = UiKit::Element(bar, "Title", {0.f, 0.5f}, {Layout::TitleX, 0}, {300, 50});
     auto& t = UiKit::Label(title, "TitleText", "World Map", 34, true, P::Gold, ql::TextAlign::Left);
     t.shadow = 3.f;

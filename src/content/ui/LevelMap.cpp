@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/Landscape.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/LevelNodeLook.h"
 #include "content/ui/LevelPathLayout.h"
 #include "content/ui/MenuIcons.h"
@@ -463,7 +464,8 @@ ql::GameObject& LevelMap::BuyPowerPanel(ql::GameObject& canvas) {
                        "Every battle takes 10 power. Power comes back one point a minute while you have less than 100 - or get more "
                        "in the shop now.",
                        {0, 160}, {Layout::BuyPowerCard.x - 80, 110}, 21);
-    UiKit::PillButton(modal.card, "PressHome", "Wait", {0.5f, 1.f}, {-130, -28}, {220, 62}, MenuKit::Blue, MenuKit::BlueDeep);
+    auto& wait = UiKit::PillButton(modal.card, "PressHome", "Wait", {0.5f, 1.f}, {-130, -28}, {220, 62}, MenuKit::Blue, MenuKit::BlueDeep);
+    modal.panel.AddComponent<BackKey>().target = &wait;
     UiKit::PillButton(modal.card, "PressBuy", "Shop", {0.5f, 1.f}, {130, -28}, {220, 62}, P::Gold, P::GoldDeep);
     return modal.panel;
 }
