@@ -186,6 +186,22 @@ int GameApp::RunAutoplay() {
     return 0;
 }
 
+bool GameApp::PlayChosenLevel(bool& won, std::string& reason) {
+    AutoplayRun run(*engine_, {.seed = options_.seed.value_or(1u)});
+    if (!run.Attach(reason)) return false;
+    ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_,
+                             .beforeFrame = [&run] { run.BeforeFrame(); },
+                             .afterFrame = [&run] { run.AfterFrame(); },
+                             .stopAfter = [&run](long) { return run.finished(); }})
+        .Run();
+    std::printf("%s\n", run.result().ToJson().c_str());
+    std::fflush(stdout);
+    won = run.result().win;
+    if (run.result().error.empty()) return true;
+    reason = "the bot's level did not end: " + run.result().error;
+    return false;
+}
+
 void GameApp::HeadlessFrames(long n) { ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_}).Run(n); }
 
 bool GameApp::Screenshot(const std::string& path) {
@@ -208,6 +224,7 @@ int GameApp::RunHeadless() {
         host.fps = options_.fps;
         host.runFrames = [this](long n) { HeadlessFrames(n); };
         host.screenshot = [this](const std::string& p) { return Screenshot(p); };
+        host.playLevel = [this](bool& won, std::string& reason) { return PlayChosenLevel(won, reason); };
         BindRecordAccess(host.getRecord, host.setRecord);
         ScenarioRunner runner(*engine_, host);
         code = runner.Run(script);

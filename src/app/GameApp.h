@@ -33,6 +33,8 @@ private:
     int RunBalance();
     /// Runs up to n frames of the fixed frame time, fewer when the game asks to quit.
     void HeadlessFrames(long n);
+    /// The script command "autoplay": the bot plays the level the player has chosen, to its result.
+    bool PlayChosenLevel(bool& won, std::string& reason);
     bool Screenshot(const std::string& path);
 
     Options options_;

@@ -238,6 +238,18 @@ bool ExpectActive(ScenarioRunner& r, const Args& a, std::string& reason, bool wa
     return false;
 }
 
+bool ExpectEnabled(ScenarioRunner& r, const Args& a, std::string& reason, bool want) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    auto* b = g ? g->GetComponent<ql::Button>() : nullptr;
+    if (!b) {
+        reason = g ? Quoted(a[0]) + " is no button" : "no object " + Quoted(a[0]);
+        return false;
+    }
+    if (b->interactable == want) return true;
+    reason = Quoted(a[0]) + (want ? " is not interactable" : " is interactable");
+    return false;
+}
+
 bool RunExpectText(ScenarioRunner& r, const Args& a, std::string& reason) {
     ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
     ql::Text* t = g ? g->GetComponent<ql::Text>() : nullptr;
@@ -335,6 +347,22 @@ bool RunScreenshot(ScenarioRunner& r, const Args& a, std::string& reason) {
     return false;
 }
 
+std::string CheckAutoplay(const Args& a) {
+    return a[0] == "win" || a[0] == "end" ? std::string() : "autoplay needs win or end, got " + Quoted(a[0]);
+}
+
+bool RunAutoplay(ScenarioRunner& r, const Args& a, std::string& reason) {
+    if (!r.host().playLevel) {
+        reason = "the bot is not available here";
+        return false;
+    }
+    bool won = false;
+    if (!r.host().playLevel(won, reason)) return false;
+    if (won || a[0] == "end") return true;
+    reason = "the bot lost the level";
+    return false;
+}
+
 bool RunExpectPos(ScenarioRunner& r, const Args& a, std::string& reason) {
     ql::GameObject* g = a[0].rfind("tag:", 0) == 0 ? r.engine().FindWithTag(a[0].substr(4)) : ScenarioRunner::Resolve(r.engine(), a[0]);
     if (!g) {
@@ -384,6 +412,10 @@ const ScenarioCommand kCommands[] = {
      [](ScenarioRunner& r, const Args& a, std::string& reason) { return ExpectActive(r, a, reason, true); }},
     {"expect-inactive", "PATH", "the object is absent or inactive", nullptr,
      [](ScenarioRunner& r, const Args& a, std::string& reason) { return ExpectActive(r, a, reason, false); }},
+    {"expect-enabled", "PATH", "the object's button can be used", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string& reason) { return ExpectEnabled(r, a, reason, true); }},
+    {"expect-disabled", "PATH", "the object's button cannot be used", nullptr,
+     [](ScenarioRunner& r, const Args& a, std::string& reason) { return ExpectEnabled(r, a, reason, false); }},
     {"expect-text", "PATH TEXT...", "the object's text (\"~REGEX\": matches)", nullptr, RunExpectText},
     {"expect-pref", "KEY VALUE...", "a preference's value", nullptr, RunExpectPref},
     {"set-pref", "KEY VALUE...", "write a preference (a number is stored as an int)", nullptr, RunSetPref},
@@ -402,6 +434,8 @@ const ScenarioCommand kCommands[] = {
          return true;
      }},
     {"screenshot", "FILE", "draw the game and write a PNG", nullptr, RunScreenshot},
+    {"autoplay", "win|end", "the bot plays the level being entered until its result opens (win: and wins it)", CheckAutoplay,
+     RunAutoplay},
     {"expect-tag", "TAG N", "the number of active objects with the tag", CheckExpectTag,
      [](ScenarioRunner& r, const Args& a, std::string& reason) {
          return ScenarioRunner::ExpectNumber("objects tagged " + Quoted(a[0]),

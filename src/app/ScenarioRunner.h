@@ -22,6 +22,9 @@ public:
         /// Record field access through the record store.
         std::function<bool(const std::string& cls, const std::string& field, std::string& value, std::string& error)> getRecord;
         std::function<bool(const std::string& cls, const std::string& field, const std::string& value, std::string& error)> setRecord;
+        /// Lets the bot play the level being entered until its result opens, telling whether it
+        /// won; false with the reason when it cannot or the level does not end.
+        std::function<bool(bool& won, std::string& reason)> playLevel;
         int fps = 60;
     };
 

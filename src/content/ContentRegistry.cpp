@@ -8,6 +8,7 @@
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/MenuScenes.h"
 #include "content/scenes/NoticeScenes.h"
 #include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterHeroTemplates();
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
+    RegisterMenuScenes();
     RegisterNoticeScenes();
     RegisterPauseScenes();
     RegisterSettingScenes();

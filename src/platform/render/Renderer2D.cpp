@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/WorldRaster.h"
 
 namespace ql {
 
@@ -106,6 +107,7 @@ void Renderer2D::Setup() {
 }
 
 Renderer2D::~Renderer2D() {
+    cpu_.reset();
     text_.reset();
     if (textures_)
         for (auto& [id, t] : textures_->map) SDL_DestroyTexture(t);
@@ -149,8 +151,28 @@ void Renderer2D::EndFrame() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
+void Renderer2D::BeginCpuFill() {
+    if (cpuFill_ || !surface_ || !renderer_) return;
+    if (!cpu_) cpu_ = std::make_unique<WorldRaster>();
+    if (!WorldRaster::IsSoftware(*this) || !cpu_->Begin(*this)) return;
+    cpuFill_ = true;
+    if (clipped_) cpu_->SetClip(clip_);
+}
+
+void Renderer2D::EndCpuFill() {
+    if (!cpuFill_) return;
+    cpuFill_ = false;
+    cpu_->End();
+}
+
 void Renderer2D::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture) {
     if (vertices.empty()) return;
+    if (cpuFill_ && texture == 0 && !indices.empty()) {
+        // What SDL has queued (text, pictures) lands first, so the order of drawing holds.
+        SDL_RenderFlush(renderer_);
+        cpu_->Triangles(vertices, indices);
+        return;
+    }
     static thread_local std::vector<SDL_Vertex> buf;
     buf.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -171,9 +193,16 @@ void Renderer2D::SetClip(const Rect& r) {
     SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
                static_cast<int>(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &c);
+    clipped_ = true;
+    clip_ = r;
+    if (cpuFill_) cpu_->SetClip(r);
 }
 
-void Renderer2D::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void Renderer2D::ClearClip() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    if (cpuFill_) cpu_->ClearClip();
+}
 
 TextureId Renderer2D::CreateTexture(int width, int height, std::span<const unsigned char> rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) return 0;

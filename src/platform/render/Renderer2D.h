@@ -14,6 +14,7 @@ struct SDL_Surface;
 namespace ql {
 
 class TextCache;
+class WorldRaster;
 
 /// One corner of a triangle: logical canvas position (1280×720, origin top-left, y down),
 /// colour and texture coordinate.
@@ -57,6 +58,12 @@ public:
     void SetClip(const Rect& r);
     void ClearClip();
 
+    /// Between these, an offscreen software frame fills untextured triangles on the CPU (spans,
+    /// as the world does: SDL's software triangles are slow), in order with everything else
+    /// drawn. Elsewhere (windows, accelerated renderers) it changes nothing. The UI uses it.
+    void BeginCpuFill();
+    void EndCpuFill();
+
     /// A texture from RGBA8 pixels (row-major, width*height*4 bytes).
     TextureId CreateTexture(int width, int height, std::span<const unsigned char> rgba);
     void DestroyTexture(TextureId id);
@@ -87,6 +94,10 @@ private:
     std::unique_ptr<TextCache> text_;
     Color clear_{0.05f, 0.06f, 0.1f, 1.f};
     std::unique_ptr<struct TextureTable> textures_;
+    std::unique_ptr<WorldRaster> cpu_;
+    bool cpuFill_ = false;
+    bool clipped_ = false;
+    Rect clip_{};
 };
 
 }  // namespace ql

@@ -78,7 +78,22 @@ bool WorldRaster::Begin(Renderer2D& renderer) {
     }
     canvasToPixels_ = Affine::Scale({scale_, scale_});
     paths_.SetTarget(pixels_, stride_, width_, height_);
+    ClearClip();
     return true;
+}
+
+void WorldRaster::SetClip(const Rect& r) {
+    // Pixels whose centres lie inside the rectangle.
+    clipX0_ = std::clamp(Ceil(r.x * scale_ - 0.5f), 0, width_);
+    clipY0_ = std::clamp(Ceil(r.y * scale_ - 0.5f), 0, height_);
+    clipX1_ = std::clamp(Ceil((r.x + r.w) * scale_ - 0.5f), clipX0_, width_);
+    clipY1_ = std::clamp(Ceil((r.y + r.h) * scale_ - 0.5f), clipY0_, height_);
+}
+
+void WorldRaster::ClearClip() {
+    clipX0_ = clipY0_ = 0;
+    clipX1_ = width_;
+    clipY1_ = height_;
 }
 
 void WorldRaster::End() {
@@ -150,11 +165,11 @@ void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
     const P& a = *pa;
     const P& b = *pb;
     const P& c = *pc;
-    const int y0 = std::max(0, Ceil(a.y - 0.5f));
-    const int y1 = std::min(height_, Ceil(c.y - 0.5f));
+    const int y0 = std::max(clipY0_, Ceil(a.y - 0.5f));
+    const int y1 = std::min(clipY1_, Ceil(c.y - 0.5f));
     if (y0 >= y1) return;  // between two rows of pixel centres
     const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    if (maxX < 0.f || minX > static_cast<float>(width_) || Ceil(minX - 0.5f) >= Ceil(maxX - 0.5f)) return;
+    if (maxX < static_cast<float>(clipX0_) || minX > static_cast<float>(clipX1_) || Ceil(minX - 0.5f) >= Ceil(maxX - 0.5f)) return;
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (std::fabs(area) < 1e-6f) return;
     const float inv = 1.f / area;
@@ -203,8 +218,8 @@ void WorldRaster::Fill(const P& p0, const P& p1, const P& p2) {
         if (half == 1) xa = a.x + longSlope * (startCentre - a.y);
         for (int y = from; y < to; ++y, xa += longSlope, xb += slope) {
             const float left = xa < xb ? xa : xb, right = xa < xb ? xb : xa;
-            const int xs = std::max(0, Ceil(left - 0.5f));
-            const int xe = std::min(width_, Ceil(right - 0.5f));
+            const int xs = std::max(clipX0_, Ceil(left - 0.5f));
+            const int xe = std::min(clipX1_, Ceil(right - 0.5f));
             if (xs >= xe) continue;
             uint32_t* row = pixels_ + static_cast<size_t>(y) * static_cast<size_t>(stride_);
             if (uniform) {
@@ -272,8 +287,8 @@ void WorldRaster::Textured(P a, P b, P c, Color tint, const RasterImage& image) 
     if (a.y > b.y) std::swap(a, b);
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (std::fabs(area) < 1e-6f) return;
-    const int y0 = std::max(0, static_cast<int>(Ceil(a.y - 0.5f)));
-    const int y1 = std::min(height_, static_cast<int>(Ceil(c.y - 0.5f)));
+    const int y0 = std::max(clipY0_, static_cast<int>(Ceil(a.y - 0.5f)));
+    const int y1 = std::min(clipY1_, static_cast<int>(Ceil(c.y - 0.5f)));
     float dx[2], dy[2];
     for (int k = 0; k < 2; ++k) {
         const float d1 = b.c[k] - a.c[k], d2 = c.c[k] - a.c[k];
@@ -290,8 +305,8 @@ void WorldRaster::Textured(P a, P b, P c, Color tint, const RasterImage& image) 
         const float yc = static_cast<float>(y) + 0.5f;
         const float xa = a.x + longSlope * (yc - a.y);
         const float xb = yc < b.y ? a.x + topSlope * (yc - a.y) : b.x + bottomSlope * (yc - b.y);
-        const int xs = std::max(0, static_cast<int>(Ceil(std::min(xa, xb) - 0.5f)));
-        const int xe = std::min(width_, static_cast<int>(Ceil(std::max(xa, xb) - 0.5f)));
+        const int xs = std::max(clipX0_, static_cast<int>(Ceil(std::min(xa, xb) - 0.5f)));
+        const int xe = std::min(clipX1_, static_cast<int>(Ceil(std::max(xa, xb) - 0.5f)));
         uint32_t* row = pixels_ + static_cast<size_t>(y) * static_cast<size_t>(stride_);
         float u = a.c[0] + dx[0] * (static_cast<float>(xs) + 0.5f - a.x) + dy[0] * (yc - a.y);
         float v = a.c[1] + dx[1] * (static_cast<float>(xs) + 0.5f - a.x) + dy[1] * (yc - a.y);

@@ -44,6 +44,9 @@ public:
     void Fill(std::span<const Vec2> points, std::span<const int> sizes, const PathPaint& paint) { paths_.Fill(points, sizes, paint); }
     /// Logical canvas → frame pixels.
     const Affine& canvasToPixels() const { return canvasToPixels_; }
+    /// Limits triangles and quads (not outlines) to a logical rectangle until ClearClip().
+    void SetClip(const Rect& logical);
+    void ClearClip();
     /// Puts the picture into the frame.
     void End();
     bool active() const { return pixels_ != nullptr; }
@@ -61,6 +64,7 @@ private:
     uint32_t* pixels_ = nullptr;
     int stride_ = 0;  // in pixels
     int width_ = 0, height_ = 0;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // pixels drawn: [x0, x1) × [y0, y1)
     float scale_ = 1.f;  // logical → buffer pixels
     Affine canvasToPixels_{};
     PathRaster paths_;
