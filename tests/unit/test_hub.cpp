@@ -244,7 +244,9 @@ TEST_F(HubTest, ButtonsOpenTheirScreensOrSayTheyAreNotOpenYet) {
         OpenHub();
         ASSERT_TRUE(Tap(c.button));
         Frames(3);
-        if (c.indexPanel >= 0) EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::indexPanel, 0), c.indexPanel);
+        if (c.indexPanel >= 0) {
+            EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::indexPanel, 0), c.indexPanel);
+        }
         if (ql::SceneRegistry::HasScene(c.scene)) {
             Frames(60);
             EXPECT_TRUE(engine->IsSceneLoaded(c.scene));

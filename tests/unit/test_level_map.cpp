@@ -204,7 +204,9 @@ TEST_F(LevelMapTest, CampaignScreenLeadsBackToTheHubOrToTheEnergyExchange) {
     ASSERT_TRUE(Tap("BuyEnergy_OnClick"));
     EXPECT_EQ(PublicClass::ScenePrev, "ChooseLevelCampaing");
     Frames(2);
-    if (ql::SceneRegistry::HasScene("BuyEnergy")) EXPECT_TRUE(engine->IsSceneLoaded("BuyEnergy"));
+    if (ql::SceneRegistry::HasScene("BuyEnergy")) {
+        EXPECT_TRUE(engine->IsSceneLoaded("BuyEnergy"));
+    }
     ASSERT_TRUE(Tap("Back_OnClick"));
     Frames(60);
     EXPECT_TRUE(engine->IsSceneLoaded("MainMenu"));

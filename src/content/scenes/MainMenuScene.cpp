@@ -128,7 +128,8 @@ void BuildTopBar(ql::GameObject& canvas, ControlUIMainMenu& hub) {
                                      Layout::GemWidth, "actionBuyMoreGemShop");
     auto power = MenuKit::CurrencyPill(bar, "PowerPill", MenuIcons::Power, "TextPower", {0.f, 0.f},
                                        {Layout::PowerX, Layout::PillY - 22}, Layout::PowerWidth, "actionBuyMorePowerShop");
-    coin.value.text = gem.value.text = "0";
+    coin.value.text = std::string(1, '0');
+    gem.value.text = coin.value.text;
     power.value.text = "0/100";
     hub.TextCoin = &coin.value;
     hub.TextGem = &gem.value;
