@@ -27,7 +27,8 @@ bool EnemyGetSkillControll::HeroContact(const ql::Contact2D& c) const {
 
 void EnemyGetSkillControll::OnTriggerEnter2D(const ql::Contact2D& c) {
     if (MCSkill || !HeroContact(c)) return;
-    const auto* skills = c.otherObject->GetComponent<mainSkillControll>();
+    // The hero's body or one of its hit areas (a skill's swing reaches as far as they do).
+    const auto* skills = c.otherObject->GetComponentInParent<mainSkillControll>();
     if (!skills || skills->destroyed() || skills->indexSkillEnable == 0 || !skills->EnableSkill) return;
     MCSkill = *skills->EnableSkill;
     GetAtOne();

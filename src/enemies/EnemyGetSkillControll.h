@@ -11,7 +11,9 @@ class Rigidbody2D;
 }  // namespace ql
 
 /// A monster's receiver of the hero's skills, next to its EnemyControll. When the hero touches
-/// the monster (its own hit box) while a skill of the hero runs, the skill lands once: its damage
+/// the monster's own hit box — with its body or one of its hit areas, objects on the layer
+/// "Player" at or below the hero's skill controller — while a skill of the hero runs, the skill
+/// lands once: its damage
 /// as a critical hit (so the monster doubles it), then for the skill's Duration a slow or a stun
 /// carried by the monster's animation speed (which slows its walk too and, at 0.5 or less, shows
 /// the freeze effect), and at once a take-down (it falls) or a flinch, a knock-back and a fear

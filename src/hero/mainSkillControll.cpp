@@ -119,9 +119,21 @@ void mainSkillControll::Update() {
         if (SkillOpen(slot + 1)) TickSkill(slot, u);
         else u = false;
     }
-    for (int slot = 0; slot < 3; ++slot)
-        if (ql::Button* b = ButtonOf(slot); b && b->interactable != usable[static_cast<size_t>(slot)])
-            b->SetInteractable(usable[static_cast<size_t>(slot)]);
+    for (int slot = 0; slot < 3; ++slot) SetUsable(slot, usable[static_cast<size_t>(slot)]);
+}
+
+bool mainSkillControll::UsableNow(int skill) const {
+    if (!SkillOpen(skill)) return false;
+    const int running = RunningSkill();
+    if (running != 0) return running == skill;
+    const int slot = skill - 1;
+    const float cool = slot == 0 ? cSkill1 : slot == 1 ? cSkill2 : cSkill3;
+    const bool enabled = slot == 0 ? Skill1Enable : slot == 1 ? Skill2Enable : Skill3Enable;
+    return cool <= 0.f && !enabled && ManaCheck(skill);
+}
+
+void mainSkillControll::SetUsable(int slot, bool usable) {
+    if (ql::Button* b = ButtonOf(slot); b && b->interactable != usable) b->SetInteractable(usable);
 }
 
 void mainSkillControll::TickSkill(int slot, bool& usable) {
@@ -148,6 +160,9 @@ void mainSkillControll::TickSkill(int slot, bool& usable) {
 
 void mainSkillControll::LateUpdate() {
     if (WearsLocalSkill()) indexSkillEnable = 0;
+    // The gate again, for what this frame changed (a skill that ended, one that started), so the
+    // buttons read right until the next frame's update.
+    for (int slot = 0; slot < 3; ++slot) SetUsable(slot, UsableNow(slot + 1));
 }
 
 bool mainSkillControll::WearsLocalSkill() const {
@@ -160,7 +175,7 @@ bool mainSkillControll::WearsLocalSkill() const {
 // The buttons.
 
 void mainSkillControll::Skill1Onclick() {
-    if (isSkill1Pending) return;  // the bow hero's skill 1 is about to start
+    if (!UsableNow(1) || isSkill1Pending) return;  // the bow hero's skill 1 is about to start
     if (!mainControll || mainControll->myMC.MpDefault < MpSkill1HeroSub) return;
     mainControll->myMC.MpDefault -= MpSkill1HeroSub;
     const SkillDb& record = MCSkills[0].DBSkill;
@@ -198,6 +213,7 @@ void mainSkillControll::Skill1Onclick() {
 }
 
 void mainSkillControll::Skill2Onclick() {
+    if (!UsableNow(2)) return;
     if (!mainControll || mainControll->myMC.MpDefault < MpSkill2HeroSub) return;
     mainControll->myMC.MpDefault -= MpSkill2HeroSub;
     if (isHeroKhien) {
@@ -215,7 +231,7 @@ void mainSkillControll::Skill2Onclick() {
 }
 
 void mainSkillControll::Skill3Onclick() {
-    if (RunningSkill() != 0) return;
+    if (!UsableNow(3) || RunningSkill() != 0) return;
     SwapSet(MCSkills[2].Skill);
     cSkill3 = MCSkills[2].DBSkill.Duration;
     indexSkillEnable = 3;

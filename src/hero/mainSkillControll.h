@@ -36,6 +36,9 @@ class Image;
 ///
 /// The bow hero's skill 1 starts 0.4 s after its click; from the click on it counts as running
 /// for every button (`isSkill1Pending`), and another press of skill 1 in that time is refused.
+/// A click is taken only while its button is usable by the skills' state at that moment
+/// (UsableNow): a press that reaches a button the last frame showed usable, after a skill ended
+/// or began in between, is refused.
 ///
 /// Needs on its object: mainController, an Animator, and (for Start) the skill holder `skill`.
 class mainSkillControll : public ql::Behaviour, public HeroSkillLink {
@@ -106,6 +109,10 @@ public:
     bool ManaCheck(int skill) const;
     /// Skill n (1, 2; 3 the dash) is open on this level (level and trial flag).
     static bool SkillOpen(int skill);
+    /// Whether skill n's button is usable now: open, and either the running skill's own, or with
+    /// no skill running cooled down, its last run ended and its mana there. A click is taken only
+    /// then, whatever the button showed since the last frame.
+    bool UsableNow(int skill) const;
     /// The skill that counts as running for the buttons: indexSkillEnable, or 1 while the bow
     /// hero's skill 1 waits to start.
     int RunningSkill() const { return isSkill1Pending ? 1 : indexSkillEnable; }
@@ -127,6 +134,7 @@ private:
     void BindButton(const ql::Ref<ql::Button>& button, void (mainSkillControll::*click)());
     /// One skill's part of the frame (Algorithms 2.2 to 2.4); `slot` 0..2.
     void TickSkill(int slot, bool& usable);
+    void SetUsable(int slot, bool usable);
     void SwapSet(const std::shared_ptr<const ql::AnimatorController>& set);
     bool WearsLocalSkill() const;
     void StartWhirlwind();

@@ -6,6 +6,7 @@
 #include "content/heroes/EffectFade.h"
 #include "content/heroes/EffectSwirl.h"
 #include "hero/ColliderSkillHeroKhien.h"
+#include "hero/SkillHitArea.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -32,6 +33,9 @@ constexpr float kExplosionLift = 1.1f;
 /// The whirlwind's reach around the hero's middle.
 constexpr float kWhirlwindRadius = 1.45f;
 constexpr float kHeroMiddle = 0.95f;
+/// The sword hero's blasts: reach and how long they hurt.
+constexpr float kBlastRadius = 1.5f;
+constexpr float kBlastTime = 0.25f;
 
 ql::GameObject& Child(ql::GameObject& parent, const char* name, Vec2 at) {
     ql::GameObject& go = parent.engine().CreateObject(name, &parent);
@@ -99,6 +103,16 @@ ql::GameObject& BuildFire(ql::Engine& e) {
 ql::GameObject& BuildExplosion(ql::Engine& e) {
     ql::GameObject& root = e.CreateObject(HeroSkillEffects::Explosion);
     const Vec2 ground{0.f, kExplosionLift};
+    // The blast hurts what it finds in its first moments: its own body and a circle around it,
+    // gone before the art has faded.
+    ql::GameObject& blast = Child(root, "Blast", ground + Vec2{0.f, 0.8f});
+    blast.SetLayer(ql::Layers::Define(HeroSkillEffects::Layer));
+    blast.AddComponent<ql::Rigidbody2D>().SetBodyType(ql::BodyType::Kinematic);
+    auto& area = blast.AddComponent<ql::CircleCollider2D>();
+    area.SetTrigger(true);
+    area.SetRadius(kBlastRadius);
+    blast.AddComponent<SkillHitArea>();
+    e.Destroy(blast, kBlastTime);
     // The shock ring along the ground and the flash above it fade out on their own.
     ql::GameObject& ring = Child(root, "Shock", ground);
     auto& ringShape = ring.AddComponent<ql::ShapeRenderer>();
