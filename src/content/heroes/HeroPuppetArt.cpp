@@ -364,9 +364,10 @@ void Aura(ql::PuppetBuilder& b, HeroKind k) {
     }
     b.Slot("aura", "root");
     b.Attachment("glow");
-    b.Ellipse({0.f, 1.0f}, {0.95f, 1.25f}, PuppetFill::Radial(Color::Hex(core, 0.55f), Color::Hex(edge, 0.f)));
-    b.Ellipse({0.f, 0.04f}, {0.95f, 0.16f}, PuppetFill::Radial(Color::Hex(core, 0.f), Color::Hex(edge, 0.75f)));
-    b.Ellipse({0.f, 0.04f}, {0.7f, 0.1f}, PuppetFill::Radial(Color::Hex(edge, 0.f), Color::Hex(core, 0.5f)));
+    b.Ellipse({0.f, 1.0f}, {1.05f, 1.35f}, PuppetFill::Radial(Color::Hex(core, 0.85f), Color::Hex(edge, 0.f)));
+    b.Ellipse({0.f, 1.0f}, {0.7f, 0.95f}, PuppetFill::Radial(Color::Hex(edge, 0.f), Color::Hex(edge, 0.45f)));
+    b.Ellipse({0.f, 0.04f}, {1.1f, 0.2f}, PuppetFill::Radial(Color::Hex(core, 0.1f), Color::Hex(edge, 0.95f)));
+    b.Ellipse({0.f, 0.04f}, {0.75f, 0.12f}, PuppetFill::Radial(Color::Hex(core, 0.9f), Color::Hex(core, 0.f)));
     b.SetupAttachment("");
 }
 

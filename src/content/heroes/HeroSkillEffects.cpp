@@ -65,7 +65,8 @@ void Streak(ql::WorldMesh& m, float radius, float thick, Color c) {
         const float a = kPi * static_cast<float>(i) / static_cast<float>(n);
         pts.push_back({std::cos(a) * radius * 0.86f, -std::sin(a) * radius * 0.28f + thick * std::sin(a)});
     }
-    m.Polygon(pts, c, c.WithAlpha(c.a * 0.35f));
+    m.Polygon(pts, c, c.WithAlpha(c.a * 0.55f));
+    m.Outline(pts, 0.035f, Color::Hex(0x6B4A2B, 0.55f));
 }
 
 // ---- the whirlwind's fire ----------------------------------------------------------------------
@@ -75,8 +76,8 @@ ql::GameObject& BuildFire(ql::Engine& e) {
     ql::GameObject& flame = Child(root, "Flame", {0.f, kFireLift});
     auto& shape = flame.AddComponent<ql::ShapeRenderer>();
     ql::WorldMesh& m = shape.Edit();
-    m.RadialEllipse({0.f, 0.05f}, {0.55f, 0.16f}, Color::Hex(0xFF9A2E, 0.55f), Color::Hex(0xB8321E, 0.f), 20);
-    for (auto [x, h, w] : {std::tuple{-0.18f, 0.5f, 0.16f}, std::tuple{0.05f, 0.72f, 0.2f}, std::tuple{0.24f, 0.45f, 0.14f}}) {
+    m.RadialEllipse({0.f, 0.05f}, {0.7f, 0.2f}, Color::Hex(0xFFB040, 0.75f), Color::Hex(0xB8321E, 0.f), 20);
+    for (auto [x, h, w] : {std::tuple{-0.22f, 0.62f, 0.18f}, std::tuple{0.05f, 0.9f, 0.22f}, std::tuple{0.28f, 0.55f, 0.16f}}) {
         const std::vector<Vec2> tongue{{x - w, 0.f}, {x - w * 0.6f, h * 0.45f}, {x, h}, {x + w * 0.6f, h * 0.45f}, {x + w, 0.f}};
         m.Polygon(tongue, Color::Hex(0xFFE27A, 0.95f), Color::Hex(0xFF6A1E, 0.9f));
     }
@@ -116,22 +117,22 @@ ql::GameObject& BuildExplosion(ql::Engine& e) {
     // The shock ring along the ground and the flash above it fade out on their own.
     ql::GameObject& ring = Child(root, "Shock", ground);
     auto& ringShape = ring.AddComponent<ql::ShapeRenderer>();
-    ringShape.Edit().RadialEllipse({0.f, 0.05f}, {1.5f, 0.32f}, Color::Hex(0xBFEFFF, 0.f), Color::Hex(0xE6F6FF, 0.95f), 36);
+    ringShape.Edit().RadialEllipse({0.f, 0.05f}, {1.5f, 0.32f}, Color::Hex(0xFFD45C, 0.f), Color::Hex(0xFFF4DC, 0.95f), 36);
     ringShape.sortingOrder = kBackOrder;
     auto& ringFade = ring.AddComponent<EffectFade>();
     ringFade.lifetime = 0.45f;
     ringFade.growTo = 2.2f;
     ql::GameObject& flash = Child(root, "Flash", ground + Vec2{0.f, 0.7f});
     auto& flashShape = flash.AddComponent<ql::ShapeRenderer>();
-    flashShape.Edit().RadialEllipse({}, {1.2f, 1.4f}, Color::Hex(0xFFFFFF, 0.95f), Color::Hex(0x4A9BFF, 0.f), 32);
+    flashShape.Edit().RadialEllipse({}, {1.2f, 1.4f}, Color::Hex(0xFFFFFF, 0.95f), Color::Hex(0xFF9A2E, 0.f), 32);
     flashShape.sortingOrder = kFrontOrder;
     auto& flashFade = flash.AddComponent<EffectFade>();
     flashFade.lifetime = 0.3f;
     flashFade.growTo = 1.6f;
-    // A pillar of blue fire, sparks and the rubble thrown up.
+    // A pillar of fire, sparks and the rubble thrown up.
     auto& fire = Emitter(root, "Fire", ground + Vec2{0.f, 0.3f}, kFrontOrder);
     fire.duration = 1.f;
-    fire.bursts = {{0.f, 26}};
+    fire.bursts = {{0.f, 34}};
     fire.shape = ParticleSystem::Shape::Box;
     fire.shapeBox = {1.2f, 0.2f};
     fire.startLifetime = 0.6f;
@@ -140,8 +141,8 @@ ql::GameObject& BuildExplosion(ql::Engine& e) {
     fire.direction = 90.f, fire.spread = 40.f;
     fire.drag = 2.f;
     fire.startSizeMin = 0.35f, fire.startSizeMax = 0.7f;
-    fire.colorOverLife = {{0.f, Color::Hex(0xFFFFFF)}, {0.3f, Color::Hex(0x9AD8FF, 0.95f)}, {0.7f, Color::Hex(0x3F6FE8, 0.6f)},
-                          {1.f, Color::Hex(0x1B1630, 0.f)}};
+    fire.colorOverLife = {{0.f, Color::Hex(0xFFFFFF)}, {0.2f, Color::Hex(0xFFE27A, 0.95f)}, {0.55f, Color::Hex(0xFF7A20, 0.85f)},
+                          {1.f, Color::Hex(0x5A1E10, 0.f)}};
     fire.sizeOverLife = {{0.f, 0.6f}, {0.3f, 1.f}, {1.f, 1.5f}};
     auto& sparks = Emitter(root, "Sparks", ground + Vec2{0.f, 0.3f}, kFrontOrder + 1);
     sparks.look = ParticleSystem::Look::Spark;
@@ -195,8 +196,8 @@ ql::GameObject& BuildWhirlwind(ql::GameObject& hero) {
     // A funnel of wind: a dusty column, and streaks of wind at five heights that spin round it.
     auto& column = root.AddComponent<ql::ShapeRenderer>();
     ql::WorldMesh& c = column.Edit();
-    c.RadialEllipse({0.f, 0.1f}, {1.5f, 1.5f}, Color::Hex(0xFFE9A8, 0.28f), Color::Hex(0xC9A46A, 0.f), 36);
-    c.RadialEllipse({0.f, -kHeroMiddle + 0.05f}, {1.6f, 0.3f}, Color::Hex(0xC9A46A, 0.1f), Color::Hex(0x8A6A4A, 0.55f), 32);
+    c.RadialEllipse({0.f, 0.1f}, {1.55f, 1.6f}, Color::Hex(0xFFE9A8, 0.5f), Color::Hex(0xE0A040, 0.f), 36);
+    c.RadialEllipse({0.f, -kHeroMiddle + 0.05f}, {1.7f, 0.34f}, Color::Hex(0xC9A46A, 0.15f), Color::Hex(0x8A6A4A, 0.8f), 32);
     column.sortingOrder = kBackOrder;
     auto& swirl = root.AddComponent<EffectSwirl>();
     swirl.turnsPerSecond = 2.6f;
@@ -206,13 +207,13 @@ ql::GameObject& BuildWhirlwind(ql::GameObject& hero) {
         const float radius = 0.75f + 0.16f * static_cast<float>(i);
         ql::GameObject& band = Child(root, names[i], {0.f, y});
         auto& shape = band.AddComponent<ql::ShapeRenderer>();
-        Streak(shape.Edit(), radius, 0.16f, i % 2 ? Color::Hex(0xFFF4DC, 0.85f) : Color::Hex(0xFFD45C, 0.8f));
+        Streak(shape.Edit(), radius, 0.26f, i % 2 ? Color::Hex(0xFFF4DC, 0.95f) : Color::Hex(0xFFC23A, 0.95f));
         shape.sortingOrder = kFrontOrder;
         swirl.bands.emplace_back(&band);
     }
     auto& dust = Emitter(root, "Dust", {0.f, -kHeroMiddle + 0.1f}, kFrontOrder);
     dust.looping = true;
-    dust.rateOverTime = 26.f;
+    dust.rateOverTime = 40.f;
     dust.shape = ParticleSystem::Shape::Box;
     dust.shapeBox = {2.4f, 0.2f};
     dust.startLifetime = 0.8f;
@@ -220,7 +221,7 @@ ql::GameObject& BuildWhirlwind(ql::GameObject& hero) {
     dust.direction = 90.f, dust.spread = 50.f;
     dust.drag = 1.2f;
     dust.look = ParticleSystem::Look::Spark;
-    dust.startSizeMin = 0.1f, dust.startSizeMax = 0.2f;
+    dust.startSizeMin = 0.14f, dust.startSizeMax = 0.26f;
     dust.startColorA = Color::Hex(0xFFF4DC), dust.startColorB = Color::Hex(0xF6C453);
     dust.colorOverLife = {{0.f, Color(1, 1, 1, 0)}, {0.2f, ql::Colors::White}, {1.f, Color(1, 1, 1, 0)}};
     dust.maxParticles = 60;
