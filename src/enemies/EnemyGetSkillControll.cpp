@@ -43,14 +43,15 @@ void EnemyGetSkillControll::OnTriggerExit2D(const ql::Contact2D& c) {
 bool EnemyGetSkillControll::Turned() const { return transform().localScale().x < 0.f; }
 
 void EnemyGetSkillControll::GetAtOne() {
-    if (!MCSkill || !myPro || myPro->destroyed() || myPro->m_fCurrentHP <= 0.f) return;
+    EnemyControll* monster = myPro.get();
+    if (!MCSkill || !monster || monster->destroyed() || monster->m_fCurrentHP <= 0.f) return;
     const SkillDb& s = *MCSkill;
-    myPro->TakeDamage(static_cast<int>(std::trunc(s.DameSkill)), nullptr, true, 0);
+    monster->TakeDamage(static_cast<int>(std::trunc(s.DameSkill)), nullptr, true, 0);
     timeToStopEffect = ql::Time::time() + s.Duration;
     if (s.TakeDown == 1) {
         if (myAnim) myAnim->SetBool("isFall", true);
     } else {
-        myPro->m_bGotHit = true;
+        monster->m_bGotHit = true;
     }
     if (s.Knock == 1 && myRg) myRg->SetVelocity({PublicClass::dpp * (Turned() ? 1.f : -1.f), 0.f});
     if (s.Fear == 1) {
@@ -70,7 +71,8 @@ void EnemyGetSkillControll::Update() {
         indexSlow = 0.f;
         indexStun = 0;
     }
-    if (!myPro || myPro->destroyed() || myPro->m_fCurrentHP <= 0.f) {
+    const EnemyControll* monster = myPro.get();
+    if (!monster || monster->destroyed() || monster->m_fCurrentHP <= 0.f) {
         myAnim->SetSpeed(1.f);
         indexSlow = 0.f;
         indexStun = 0;

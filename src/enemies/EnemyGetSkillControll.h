@@ -3,6 +3,7 @@
 
 #include "data/SkillDb.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 class EnemyControll;
 namespace ql {
@@ -28,7 +29,8 @@ public:
     std::optional<SkillDb> MCSkill;
     ql::Animator* myAnim = nullptr;
     ql::Rigidbody2D* myRg = nullptr;
-    EnemyControll* myPro = nullptr;
+    /// The monster's controller (it goes when the monster dies, before the monster object does).
+    ql::Ref<EnemyControll> myPro;
     /// Game time at which the slow or stun ends.
     double timeToStopEffect = 0.0;
     /// The acting skill's slow fraction, and 1 when it stuns.

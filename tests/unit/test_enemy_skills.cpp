@@ -172,13 +172,16 @@ TEST_F(EnemySkills, ADeadMonsterTakesNoSkillAndPlaysAtFullSpeed) {
     r.MCSkill = s;
     r.GetAtOne();
     Steps(1);
-    ASSERT_FLOAT_EQ(m.animator()->speed(), 0.f);
+    ql::Animator& anim = *m.animator();  // stays while the dying monster plays out
+    ASSERT_FLOAT_EQ(anim.speed(), 0.f);
     m.m_fCurrentHP = 0.f;
     const float hp = m.m_fCurrentHP;
     r.GetAtOne();
     EXPECT_FLOAT_EQ(m.m_fCurrentHP, hp);
+    Steps(1);  // the monster's controller goes now; the receiver stays with the object
+    EXPECT_FLOAT_EQ(anim.speed(), 1.f);
     Steps(1);
-    EXPECT_FLOAT_EQ(m.animator()->speed(), 1.f);
+    EXPECT_FLOAT_EQ(anim.speed(), 1.f);
 }
 
 // ---- the red shield ----------------------------------------------------------------------------
