@@ -158,6 +158,7 @@ void AutoplayRun::Finish(const char* error) {
     result_.bonus = resultStatic::Bonus;
     result_.frames = frames_;
     result_.kills = kills_;
+    result_.skills = bot_ ? bot_->skillsUsed() : 0;
     if (const CampingControl* level = CampingControl::InstanceCampingControl) result_.timeLeft = std::max(0.0, level->TimeEnd);
     result_.seconds = battleOpenedAt_ >= 0.0 ? ql::Time::time() - battleOpenedAt_ : 0.0;
     result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();

@@ -80,7 +80,7 @@ bool BalanceMatrix::ParseList(const std::string& text, long long lo, long long h
 }
 
 std::string BalanceMatrix::CsvHeader() {
-    return "level,hero,mode,seed,win,score,coin,health,bonus,kills,timeLeft,seconds,frames,error";
+    return "level,hero,mode,seed,win,score,coin,health,bonus,kills,timeLeft,seconds,frames,error,skills";
 }
 
 std::string BalanceMatrix::CsvRow(const Run& run) {
@@ -91,11 +91,11 @@ std::string BalanceMatrix::CsvRow(const Run& run) {
     for (char c : error) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     quoted += "\"";
     if (!run.ok)
-        return std::to_string(run.level) + "," + std::to_string(run.hero) + ",," + std::to_string(run.seed) + ",,,,,,,,,," + quoted;
+        return std::to_string(run.level) + "," + std::to_string(run.hero) + ",," + std::to_string(run.seed) + ",,,,,,,,,," + quoted + ",";
     return std::to_string(r.level) + "," + std::to_string(r.hero) + "," + std::to_string(r.mode) + "," + std::to_string(r.seed) + "," +
            (r.win ? "1" : "0") + "," + std::to_string(r.score) + "," + std::to_string(r.coin) + "," + std::to_string(r.health) + "," +
            std::to_string(r.bonus) + "," + std::to_string(r.kills) + "," + Fixed(r.timeLeft, 1) + "," + Fixed(r.seconds, 1) + "," +
-           std::to_string(r.frames) + "," + quoted;
+           std::to_string(r.frames) + "," + quoted + "," + std::to_string(r.skills);
 }
 
 std::vector<BalanceMatrix::Cell> BalanceMatrix::Summarize(const std::vector<Run>& runs) {

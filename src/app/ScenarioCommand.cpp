@@ -10,12 +10,16 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "data/PublicClass.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneRegistry.h"
 #include "platform/core/WallClock.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -140,7 +144,7 @@ std::string CheckExpectTag(const Args& a) {
 }
 
 std::string CheckExpectPos(const Args& a) {
-    if (a[1] != "x" && a[1] != "y") return "expect-pos needs x or y, got " + Quoted(a[1]);
+    if (a[1] != "x" && a[1] != "y" && a[1] != "z") return "expect-pos needs x, y or z, got " + Quoted(a[1]);
     if (!IsComparison(a[2])) return "expect-pos needs a number, got " + Quoted(a[2]);
     return {};
 }
@@ -363,14 +367,83 @@ bool RunAutoplay(ScenarioRunner& r, const Args& a, std::string& reason) {
     return false;
 }
 
+ql::GameObject* ResolveOrTag(ScenarioRunner& r, const std::string& path) {
+    return path.rfind("tag:", 0) == 0 ? r.engine().FindWithTag(path.substr(4)) : ScenarioRunner::Resolve(r.engine(), path);
+}
+
 bool RunExpectPos(ScenarioRunner& r, const Args& a, std::string& reason) {
-    ql::GameObject* g = a[0].rfind("tag:", 0) == 0 ? r.engine().FindWithTag(a[0].substr(4)) : ScenarioRunner::Resolve(r.engine(), a[0]);
+    ql::GameObject* g = ResolveOrTag(r, a[0]);
     if (!g) {
         reason = "no object " + Quoted(a[0]);
         return false;
     }
     const ql::Vec2 p = g->transform().position();
-    return ScenarioRunner::ExpectNumber("position " + a[1] + " of " + Quoted(a[0]), a[1] == "x" ? p.x : p.y, a[2], reason);
+    const double v = a[1] == "x" ? p.x : a[1] == "y" ? p.y : g->transform().z();
+    return ScenarioRunner::ExpectNumber("position " + a[1] + " of " + Quoted(a[0]), v, a[2], reason);
+}
+
+std::string CheckExpectFill(const Args& a) {
+    return IsComparison(a[1]) ? std::string() : "expect-fill needs a number, got " + Quoted(a[1]);
+}
+
+bool RunExpectFill(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
+    const ql::Image* img = g ? g->GetComponent<ql::Image>() : nullptr;
+    if (!img) {
+        reason = "no image at " + Quoted(a[0]);
+        return false;
+    }
+    return ScenarioRunner::ExpectNumber("fill of " + Quoted(a[0]), img->fillAmount, a[1], reason);
+}
+
+bool RunExpectAnim(ScenarioRunner& r, const Args& a, std::string& reason) {
+    ql::GameObject* g = ResolveOrTag(r, a[0]);
+    const ql::Animator* anim = g ? g->GetComponent<ql::Animator>() : nullptr;
+    if (!anim || !anim->controller()) {
+        reason = "no state machine on " + Quoted(a[0]);
+        return false;
+    }
+    // "Machine/State": the machine's file name without folder and extension, and the state of
+    // its first layer.
+    std::string machine = anim->controller()->source;
+    if (const size_t slash = machine.find_last_of('/'); slash != std::string::npos) machine.erase(0, slash + 1);
+    if (const size_t dot = machine.rfind('.'); dot != std::string::npos) machine.erase(dot);
+    const std::string actual = machine + "/" + anim->CurrentStateName(0);
+    const std::string& want = a[1];
+    bool match = actual == want;
+    if (!want.empty() && want[0] == '~') {
+        try {
+            match = std::regex_search(actual, std::regex(want.substr(1)));
+        } catch (const std::regex_error& e) {
+            reason = "bad regular expression " + Quoted(want.substr(1)) + ": " + e.what();
+            return false;
+        }
+    }
+    if (match) return true;
+    reason = "the state machine of " + Quoted(a[0]) + " plays " + Quoted(actual) + ", expected " + Quoted(want);
+    return false;
+}
+
+std::string CheckSetLevel(const Args& a) {
+    int n = 0;
+    if (!ParseInt(a[0], n) || n < 0) return "set-level needs a level number from 0, got " + Quoted(a[0]);
+    if (a.size() > 1 && a[1] != "trial") return "set-level takes \"trial\" after the level, got " + Quoted(a[1]);
+    return {};
+}
+
+bool RunSetLevel(ScenarioRunner&, const Args& a, std::string&) {
+    ParseInt(a[0], PublicClass::level);
+    PublicClass::IsTryGame = a.size() > 1;
+    return true;
+}
+
+bool RunLoadScene(ScenarioRunner& r, const Args& a, std::string& reason) {
+    if (!ql::SceneRegistry::HasScene(a[0])) {
+        reason = "no scene named " + Quoted(a[0]);
+        return false;
+    }
+    r.engine().LoadScene(a[0], ql::LoadSceneMode::Single);
+    return true;
 }
 
 const ScenarioCommand kCommands[] = {
@@ -441,7 +514,13 @@ const ScenarioCommand kCommands[] = {
          return ScenarioRunner::ExpectNumber("objects tagged " + Quoted(a[0]),
                                              static_cast<double>(r.engine().FindGameObjectsWithTag(a[0]).size()), a[1], reason);
      }},
-    {"expect-pos", "PATH|tag:TAG x|y VALUE", "an object's world position", CheckExpectPos, RunExpectPos},
+    {"expect-pos", "PATH|tag:TAG x|y|z VALUE", "an object's world position (z: its depth)", CheckExpectPos, RunExpectPos},
+    {"expect-fill", "PATH VALUE", "an image's fill amount (bars, cool-down pies)", CheckExpectFill, RunExpectFill},
+    {"expect-anim", "PATH|tag:TAG TEXT...", "\"Machine/State\" its state machine plays (\"~REGEX\": matches)", nullptr,
+     RunExpectAnim},
+    {"set-level", "N [trial]", "the level the next battle plays (PublicClass.level), as a trial or not", CheckSetLevel,
+     RunSetLevel},
+    {"load-scene", "NAME", "open a scene alone at the end of the frame, as --scene does", nullptr, RunLoadScene},
     {"log", "TEXT...", "print \"# TEXT\"", nullptr,
      [](ScenarioRunner&, const Args& a, std::string&) {
          std::printf("# %s\n", a[0].c_str());

@@ -9,6 +9,7 @@
 #include "content/heroes/HeroPuppetArt.h"
 #include "content/heroes/HeroPuppetMoves.h"
 #include "content/heroes/HeroRig.h"
+#include "content/heroes/HeroSkillEffects.h"
 #include "content/heroes/HeroStateMachine.h"
 #include "content/heroes/SkipShowWhenRespawned.h"
 #include "data/holders/mc.h"
@@ -23,6 +24,7 @@
 #include "hero/StateAnimationScript.h"
 #include "hero/mainController.h"
 #include "hero/soundMainController.h"
+#include "hero/mainSkillControll.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Puppet.h"
@@ -182,6 +184,22 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     sounds.mySound = SoundsOf(k);
     sounds.AudioEffectNoHeroDao = "Sounds/explosion";
     sounds.AudioMuaTenCung = "Sounds/arrow";
+
+    auto& skills = root.AddComponent<mainSkillControll>();
+    skills.LocalSkill = HeroStateMachine::For(k);
+    for (int slot = 0; slot < 3; ++slot) {
+        MCSkill& entry = skills.MCSkills[static_cast<size_t>(slot)];
+        entry.IDSkill = HeroStateMachine::SkillId(k, slot);
+        entry.Skill = HeroStateMachine::SkillSet(k, slot);
+    }
+    skills.isHeroKhien = k == HeroKind::Shield;
+    skills.isHeroCung = k == HeroKind::Bow;
+    skills.isHeroSung = k == HeroKind::Gun;
+    if (k == HeroKind::Sword) skills.EffectNoHeroDao = HeroSkillEffects::Explosion;
+    if (k == HeroKind::Shield) {
+        skills.LocXoayKhien = &HeroSkillEffects::BuildWhirlwind(root);
+        skills.SkeletonKhienDo = &HeroSkillEffects::BuildRedShield(root);
+    }
     return root;
 }
 
@@ -237,6 +255,7 @@ void RegisterHeroTemplates() {
     StateAnimationBehavior::Register();
     StateAnimationScript::Register();
     SkipShowWhenRespawned::Register();
+    HeroSkillEffects::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
         ql::PuppetLibrary::Register(HeroKinds::PuppetName(k), [k] { return BuildPuppet(k); }, "Heroes");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/monsters/DamageLabelRise.h"
+#include "content/monsters/MonsterArrow.h"
 #include "content/monsters/MonsterBarRenderer.h"
 #include "content/monsters/MonsterEffects.h"
 #include "content/monsters/MonsterGalleryScene.h"
@@ -12,8 +13,11 @@
 #include "content/monsters/MonsterWeaponSwing.h"
 #include "enemies/ChangeColorEnemy.h"
 #include "enemies/EnemyControll.h"
+#include "enemies/EnemyGetSkillControll.h"
 #include "enemies/EnemyWeaponController.h"
 #include "enemies/soundEnemyControll.h"
+#include "enemies/EventAttackEnemy.h"
+#include "enemies/SkeletonEventMonsterCung.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetLibrary.h"
@@ -114,6 +118,12 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     puppet.defaultMix = 0.06f;
     Weapons(skeleton, kind, ql::Layers::NameToLayer("EnemyReach"));
     Child(skeleton, "Attack2Effect", kind.strikePoint / kind.scale, enemyLayer);
+    skeleton.AddComponent<EventAttackEnemy>();
+    if (kind.arrowPoint) {
+        auto& bow = skeleton.AddComponent<SkeletonEventMonsterCung>();
+        bow.arrow = MonsterArrow::Name;
+        bow.pointMuiTen = &Child(skeleton, "pointMuiTen", *kind.arrowPoint / kind.scale, enemyLayer);
+    }
 
     ql::GameObject& feet = Child(root, "Feet", {}, ql::Layers::NameToLayer("EnemyFeet"));
     auto& stand = feet.AddComponent<ql::BoxCollider2D>();
@@ -128,6 +138,7 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     anim.SetController(MonsterStateMachine::For(kind));
     root.AddComponent<ChangeColorEnemy>();
     auto& enemy = root.AddComponent<EnemyControll>();
+    root.AddComponent<EnemyGetSkillControll>();
     enemy.m_nID = kind.id;
     enemy.IsBoss = kind.boss;
     enemy.m_goBloodEffect = MonsterEffects::Blood;
@@ -170,6 +181,7 @@ void SetUpLayers() {
 void RegisterMonsterTemplates() {
     MonsterTemplates::SetUpLayers();
     MonsterEffects::Register();
+    MonsterArrow::Register();
     // The state behaviours the monsters' state machines (assets/anim/monsters) name.
     MonsterWeaponSwing::Register();
     DamageLabelRise::Register();
