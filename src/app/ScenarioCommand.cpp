@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+// GCC 12 warns inside <regex>'s own std::function members when the sanitizers instrument them
+// (-Wmaybe-uninitialized, a known false report); the warning is kept for everything else.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"

@@ -81,8 +81,9 @@ TEST(ScenarioScriptTest, EveryCommandOfTheTableIsInTheHelpAndReadWithTheArgument
             EXPECT_EQ(std::count(c.shape.begin(), c.shape.end(), ' ') + 1, max);
         }
         EXPECT_EQ(c.shape.find("..."), max < 0 ? c.shape.size() - 3 : std::string_view::npos);
-        if (const size_t optional = c.shape.find('['); optional != std::string_view::npos)
+        if (const size_t optional = c.shape.find('['); optional != std::string_view::npos) {
             EXPECT_EQ(std::count(c.shape.begin(), c.shape.begin() + optional, ' '), min);
+        }
 
         std::string line = name;
         for (int i = 1; i < min; ++i) line += " 1";
