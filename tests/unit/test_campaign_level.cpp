@@ -53,7 +53,9 @@ TEST_F(CampaignLevel, TilesCoverTheLevelAndTheFieldColliderFollowsItsLength) {
         int tiles;
     };
     SaveHeroKind(1);
-    for (Case c : {Case{0, 2}, Case{3959, 2}, Case{3960, 3}, Case{7920, 4}, Case{-3959, 2}, Case{-3960, 1}}) {
+    for (Case c : {Case{0, 2}, Case{-3959, 2}, Case{-3960, 1}}) EXPECT_EQ(CampingControl::TileCount(c.lastEnd), c.tiles);
+    // Laid out from levels the game accepts (a phase ends right of where it starts).
+    for (Case c : {Case{3959, 2}, Case{3960, 3}, Case{7920, 4}}) {
         SCOPED_TRACE("EndLockMap " + std::to_string(c.lastEnd));
         EXPECT_EQ(CampingControl::TileCount(c.lastEnd), c.tiles);
         SaveLevels({MakeLevel(1, 200, {MakePhase(0, 0, 500), MakePhase(600, 600, c.lastEnd)})});

@@ -45,9 +45,15 @@ std::filesystem::path Paths::DefaultResourcesDirectory() {
 
 const std::filesystem::path& Paths::DataDirectory() {
     if (g_data.empty()) g_data = DefaultDataDirectory();
-    std::error_code ec;
-    std::filesystem::create_directories(g_data, ec);
-    if (ec) Log::Error("cannot create data directory " + g_data.string() + ": " + ec.message());
+    // Made on first use. A folder that cannot be made is not an error yet: the first write into
+    // it is reported (DataWriteReport), reads find nothing and use the shipped data.
+    static std::filesystem::path made;
+    if (made != g_data) {
+        made = g_data;
+        std::error_code ec;
+        std::filesystem::create_directories(g_data, ec);
+        if (ec) Log::Debug("cannot create data directory " + g_data.string() + ": " + ec.message());
+    }
     return g_data;
 }
 
