@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,25 @@ TEST_F(ResultScreenTest, AWinOfLevelOneRecordsStarsProgressScoreAndOneHeroLevel)
     Frames(120);
     EXPECT_EQ(TextOf("txtGoldShown"), "42") << "the shown number has counted up to the value";
     EXPECT_EQ(TextOf("txtHearthShown"), "85%");
+}
+
+TEST_F(ResultScreenTest, ScoresAndGoldNearTheTopStopThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PreferenceStore::SetInt(PrefKeys::ModePlay, 2);
+    EditRecord<PlayerDb>([](PlayerDb& p) {
+        p.Score = kTop - 100;
+        p.Coin = kTop - 10;
+    });
+    resultScript& screen = Open({.level = 1, .score = kTop - 1, .coin = kTop - 1, .health = 90, .bonus = 3000});
+    EXPECT_EQ(TextOf("txtScore"), std::to_string(kTop)) << "hard mode shows twice the score, at most the top";
+    EXPECT_EQ(LoadRecord<PlayerDb>().Score, kTop);
+    EXPECT_EQ(TextOf("txtHightScore"), std::to_string(kTop));
+    screen.setCointX2();
+    EXPECT_EQ(TextOf("txtGold"), std::to_string(kTop));
+    screen.PlayVideo();
+    ASSERT_EQ(ads->videos.size(), 1u);
+    ads->videos[0](true, "HouseAds");
+    EXPECT_EQ(LoadRecord<PlayerDb>().Coin, kTop);
 }
 
 TEST_F(ResultScreenTest, StarsFollowHealthAndReplaceEarlierStars) {
