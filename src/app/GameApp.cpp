@@ -80,9 +80,11 @@ bool GameApp::Init() {
                                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ql::Random::Seed(seed);
     if (!options_.clock.empty()) {
-        auto t = ql::WallClock::ParseLocal(options_.clock);
+        std::string why;
+        auto t = ql::WallClock::ParseLocal(options_.clock, &why);
         if (!t) {
-            std::fprintf(stderr, "quillon: --clock needs \"YYYY-MM-DD HH:MM:SS\", got \"%s\"\n", options_.clock.c_str());
+            std::fprintf(stderr, "quillon: --clock needs \"YYYY-MM-DD HH:MM:SS\", got \"%s\": %s\n", options_.clock.c_str(),
+                         why.c_str());
             return false;
         }
         ql::WallClock::Simulate(*t);

@@ -102,6 +102,8 @@ TEST_F(RecordToolTest, RegistryReadsAndWritesFieldPathsThroughTheStore) {
         {"CampaingDbs", "CampaingDbList[x].TimeEnd", nullptr, "is not an index"},
         {"CampaingDbs", "CampaingDbList[0].TimeEnd", "soon", "\"soon\" is not a valid value"},
         {"CampaingDbs", "CampaingDbList", "-1", "only a length"},
+        {"CampaingDbs", "CampaingDbList", "2000000000", "a list of at most 10000 items"},
+        {"CampaingDbs", "CampaingDbList[0].PhaseList", "10001", "a list of at most 10000 items"},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.path);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "app/ScenarioRunner.h"
+#include "app/ScenarioScript.h"
 #include "TestFiles.h"
 #include "content/ContentRegistry.h"
 #include "data/DataRader.h"
@@ -133,4 +135,23 @@ TEST_F(SavedFilesTest, AFolderThatCannotBeWrittenIsReportedOnceHoweverOftenTheGa
     size_t reported = 0;
     for (const auto& [level, line] : Lines()) reported += line.starts_with("cannot write");
     EXPECT_EQ(reported, 1u);
+}
+
+TEST_F(SavedFilesTest, ScriptsHearWhenAPreferenceCouldNotBeWritten) {
+    ScenarioRunner runner(*engine, ScenarioRunner::Host{});
+    ScenarioScript::Command set;
+    set.name = "set-pref";
+    set.args = {"ModePlay", "2"};
+    std::string reason;
+    EXPECT_TRUE(runner.Execute(set, reason)) << reason;
+
+    WriteBytes(dataDir / "blocker", "a file, not a folder");
+    ql::Paths::SetDataDirectory(dataDir / "blocker" / "data");
+    ql::PreferenceStore::Reset();
+    for (const auto& args : {std::vector<std::string>{"ModePlay", "2"}, std::vector<std::string>{"DatePower", "soon"}}) {
+        set.args = args;
+        reason.clear();
+        EXPECT_FALSE(runner.Execute(set, reason)) << args[0];
+        EXPECT_NE(reason.find("could not be written"), std::string::npos) << reason;
+    }
 }
