@@ -22,6 +22,7 @@
 #include "platform/files/Settings.h"
 #include "platform/host/ChildProcess.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/StopSignal.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
 
@@ -45,6 +46,23 @@ GameApp::~GameApp() {
     offscreen_.reset();
     ql::PreferenceStore::Flush();
     host_.Stop();
+    if (!scratchData_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratchData_, ec);
+    }
+}
+
+bool GameApp::UseScratchData() {
+    // The bot's runs never touch the player's save: without --data-dir they play in a fresh folder.
+    if (!options_.dataDir.empty() || !(options_.autoplay || options_.balance)) return true;
+    std::string error;
+    scratchData_ = ql::Paths::MakeTemporaryDirectory("quillon-run-", error);
+    if (scratchData_.empty()) {
+        std::fprintf(stderr, "quillon: %s (give one with --data-dir DIR)\n", error.c_str());
+        return false;
+    }
+    options_.dataDir = scratchData_.string();
+    return true;
 }
 
 ql::InputBindings GameApp::DefaultBindings() {
@@ -112,10 +130,15 @@ bool GameApp::Init() {
 }
 
 int GameApp::Run() {
-    if (options_.balance) return RunBalance();
-    if (!Init()) return 2;
-    if (options_.autoplay) return RunAutoplay();
-    return options_.headless ? RunHeadless() : RunWindowed();
+    if (!UseScratchData()) return 2;
+    int code = 0;
+    if (options_.balance) code = RunBalance();
+    else if (!Init()) code = 2;
+    else if (options_.autoplay) code = RunAutoplay();
+    else code = options_.headless ? RunHeadless() : RunWindowed();
+    // Ended by SIGTERM or Ctrl-C: the last frame ran, the saves are written (the preferences
+    // when this object goes); the exit code says so.
+    return ql::StopSignal::Requested() ? ql::StopSignal::ExitCode() : code;
 }
 
 /// --balance: the matrix of bot runs, each in a child process of this program.
@@ -141,6 +164,7 @@ int GameApp::RunBalance() {
         return 2;
     }
     plan.assetsDir = options_.assetsDir;
+    ql::Paths::SetDataDirectory(options_.dataDir);
     // The chart is drawn here: only the resources (the font) are needed, not the player's data.
     if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
         std::fprintf(stderr, "quillon: %s\n", error.c_str());
@@ -174,6 +198,7 @@ int GameApp::RunAutoplay() {
     const bool windowed = host_.windowOpen();
     ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_,
                              .paceToRealTime = windowed,
+                             .minSeconds = windowed ? host_.ShortestFrameSeconds() : 0.0,
                              .window = windowed ? &host_ : nullptr,
                              // A quit (a closed window) ends the run with "quit" after the frame.
                              .stopOnQuit = false,
@@ -211,6 +236,7 @@ int GameApp::RunHeadless() {
         ScenarioRunner::Host host;
         host.fps = options_.fps;
         host.runFrames = [this](long n) { HeadlessFrames(n); };
+        host.stopRequested = [] { return ql::StopSignal::Requested(); };
         host.screenshot = [this](const std::string& p) { return Screenshot(p); };
         BindRecordAccess(host.getRecord, host.setRecord);
         ScenarioRunner runner(*engine_, host);
@@ -219,6 +245,7 @@ int GameApp::RunHeadless() {
     } else {
         HeadlessFrames(options_.frames ? *options_.frames : 600);
     }
+    if (ql::StopSignal::Requested()) return code;
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) code = code ? code : 1;
     return code;
 }
@@ -235,6 +262,7 @@ int GameApp::RunWindowed() {
                   {// The player's clock, or --fps frames; a window never steps more than 0.1 s at once.
                    .fixedSeconds = options_.fpsGiven ? frameSeconds_ : 0.0,
                    .maxSeconds = 0.1,
+                   .minSeconds = host_.ShortestFrameSeconds(),
                    .window = &host_,
                    .afterFrame =
                        [&] {

@@ -21,7 +21,8 @@ Runs Quillon in a window, or headless for automation and tests.
 Options:
   --help                 show this help and exit
   --headless             no window and no sound device; fixed frame time, as fast as possible
-  --data-dir DIR         where saved records and preferences live (default: the per-user data directory)
+  --data-dir DIR         where saved records and preferences live (default: the per-user data directory;
+                         for --autoplay and --balance a fresh temporary folder, removed at the end)
   --assets DIR           the resources directory (default: assets next to the binary)
   --seed N               seed of the random source (default: 1 headless, from the clock otherwise)
   --clock "YYYY-MM-DD HH:MM:SS"

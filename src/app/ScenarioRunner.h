@@ -23,10 +23,13 @@ public:
         std::function<bool(const std::string& cls, const std::string& field, std::string& value, std::string& error)> getRecord;
         std::function<bool(const std::string& cls, const std::string& field, const std::string& value, std::string& error)> setRecord;
         int fps = 60;
+        /// True when the run has been asked to end (a stop signal): the script ends after the
+        /// command that was running.
+        std::function<bool()> stopRequested;
     };
 
     ScenarioRunner(ql::Engine& engine, Host host) : engine_(engine), host_(std::move(host)) {}
-    /// Returns 0 when every command passed, 1 on the first failure.
+    /// Returns 0 when every command passed, 1 on the first failure, 2 when it was asked to stop.
     int Run(const ScenarioScript& script);
     /// Runs one command; false with `reason` on failure.
     bool Execute(const ScenarioScript::Command& c, std::string& reason);

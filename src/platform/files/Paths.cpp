@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -60,6 +63,15 @@ const std::filesystem::path& Paths::DataDirectory() {
 const std::filesystem::path& Paths::ResourcesDirectory() {
     if (g_resources.empty()) g_resources = DefaultResourcesDirectory();
     return g_resources;
+}
+
+std::filesystem::path Paths::MakeTemporaryDirectory(const std::string& prefix, std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+        error = "cannot make a temporary folder " + pattern + ": " + std::strerror(errno);
+        return {};
+    }
+    return pattern;
 }
 
 void Paths::SetDataDirectory(std::filesystem::path dir) { g_data = std::move(dir); }
