@@ -81,6 +81,16 @@ quiet_stderr)
   err=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa "$quillon" --data-dir "$work/data3" --scene Game --frames 30 2>&1 >/dev/null)
   [[ -z $err ]] || fail "standard error with the sound library looking for a card: $err"
   ;;
+autoplay_screenshot)
+  # The picture of a won level is taken once the result screen has filled in: its three stars lit
+  # (a lit star is gold at its centre, an unlit one dark violet).
+  "$quillon" --headless --data-dir "$work/data" --autoplay --level 1 --hero 1 --screenshot "$work/shot.png" >/dev/null ||
+    fail "autoplay failed"
+  for at in "500 245" "640 240" "775 245"; do
+    read -r r g b < <(python3 "$(dirname "$0")/png_pixel.py" "$work/shot.png" $at)
+    ((r > 180 && g > 150)) || fail "the star at $at is not lit yet (rgb $r $g $b)"
+  done
+  ;;
 *)
   fail "no such case"
   ;;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -11,6 +12,8 @@
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
 #include "data/SavedFileSweep.h"
+#include "menus/ResultCounter.h"
+#include "menus/ResultStar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -211,8 +214,25 @@ int GameApp::RunAutoplay() {
     if (!run.result().error.empty()) return 3;
     if (windowed) return 0;
     if (!options_.script.empty()) return RunHeadless();
-    if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
+    if (!options_.screenshot.empty()) {
+        SettleResultScreen();
+        if (!Screenshot(options_.screenshot)) return 1;
+    }
     return 0;
+}
+
+void GameApp::SettleResultScreen() {
+    // The result line comes as soon as the screen has started; its numbers then count up and its
+    // stars pop in. The picture waits for them (at most 10 s, and an ad holds game time still).
+    auto settled = [this] {
+        for (const ResultCounter* c : engine_->FindObjectsOfType<ResultCounter>())
+            if (!c->settled()) return false;
+        for (const ResultStar* s : engine_->FindObjectsOfType<ResultStar>())
+            if (s->progress() < 1.f) return false;
+        return true;
+    };
+    const long most = std::lround(10.0 / frameSeconds_);
+    for (long i = 0; i < most && !settled() && !ql::StopSignal::Requested(); ++i) HeadlessFrames(1);
 }
 
 void GameApp::HeadlessFrames(long n) { ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_}).Run(n); }

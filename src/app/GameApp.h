@@ -35,6 +35,8 @@ private:
     /// Runs up to n frames of the fixed frame time, fewer when the game asks to quit.
     void HeadlessFrames(long n);
     bool Screenshot(const std::string& path);
+    /// Runs frames until the result screen's numbers have counted up and its stars are lit.
+    void SettleResultScreen();
 
     Options options_;
     ql::AppHost host_;
