@@ -12,6 +12,7 @@
 #include "data/holders/monster.h"
 #include "data/holders/monsterFx.h"
 #include "data/holders/player.h"
+#include "hero/CharacterToGroundEffect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -72,6 +73,9 @@ ql::GameObject& Ground(ql::Engine& engine, const BattlefieldTheme& theme) {
     auto& art = ground.AddComponent<ql::ShapeRenderer>();
     art.SetMesh(BattlefieldArt::Ground(theme));
     art.sortingOrder = kGroundOrder;
+    // The hero landing on the ground kicks up dust (effects draw their own random numbers, so
+    // the battle plays as without it).
+    ground.AddComponent<CharacterToGroundEffect>().ToGroundEffect = "HeroRunDust";
     return ground;
 }
 
