@@ -9,6 +9,7 @@
 #include "data/RecordRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DataWriteReport.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
 
@@ -29,6 +30,16 @@ int SavedFileSweep::Run() {
         if (fs::remove(file, rm)) ++removed;
     }
     if (removed > 0) ql::Log::Debug("removed " + std::to_string(removed) + " temporary file(s) left in " + dir.string());
+
+    // A folder the game cannot write to is told about on the title screen, before any progress.
+    const fs::path probe = dir / (std::string(DataRader::RecordPrefix) + "write-test");
+    std::string reason;
+    if (ql::AtomicFile::Write(probe, "the game can write here\n", &reason)) {
+        std::error_code rm;
+        fs::remove(probe, rm);
+    } else {
+        ql::DataWriteReport::Failed(probe, reason);
+    }
 
     for (const std::string& className : RecordRegistry::ClassNames()) {
         if (!DataRader::SavedFileExists(DataRader::RecordName(className))) continue;

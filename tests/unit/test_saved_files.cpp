@@ -133,7 +133,7 @@ TEST_F(SavedFilesTest, AFolderThatCannotBeWrittenIsReportedOnceHoweverOftenTheGa
     Lines().clear();
     EXPECT_FALSE(DataRader::Save(DataRader::RecordName("PlayerDb"), p));
     size_t reported = 0;
-    for (const auto& [level, line] : Lines()) reported += line.starts_with("cannot write");
+    for (const auto& [level, line] : Lines()) reported += line.starts_with("progress cannot be saved");
     EXPECT_EQ(reported, 1u);
 }
 

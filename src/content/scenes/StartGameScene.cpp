@@ -117,7 +117,7 @@ void BuildStartGameScene(ql::Engine& engine) {
     dim.color = ql::Color{0.02f, 0.01f, 0.06f, 0.72f};
     dim.shape = ql::Image::Shape::Rect;
     ql::GameObject& card = UiKit::Element(panel, "SaveNoticeCard", {0.5f, 0.5f}, {0, 0}, {880, 420});
-    UiKit::Panel(card, UiKit::Palette::Panel, UiKit::Palette::PanelDeep, 22.f);
+    UiKit::Panel(card, UiKit::Palette::Panel.WithAlpha(1.f), UiKit::Palette::PanelDeep.WithAlpha(1.f), 22.f);
     ql::GameObject& heading = UiKit::Element(card, "SaveNoticeTitle", {0.5f, 0.f}, {0, 22}, {800, 50});
     auto& headingText = UiKit::Label(heading, "SaveNoticeTitleText", "About your saved game", 34, true, UiKit::Palette::Gold);
     headingText.shadow = 2.f;
