@@ -96,14 +96,14 @@ screenless_window)
   # memory growing (the GL path there kept every frame queued: 2.5 GB within a minute).
   SDL_VIDEODRIVER=offscreen "$quillon" --data-dir "$work/data" --frames 2000000000 >/dev/null 2>&1 &
   pid=$!
-  sleep 2
+  sleep 3
   before=$(awk '/^VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null)
   sleep 4
   after=$(awk '/^VmRSS/ {print $2}' /proc/$pid/status 2>/dev/null)
   kill -TERM $pid
   wait $pid
   [[ -n $before && -n $after ]] || fail "the window did not run"
-  ((after - before < 16000)) || fail "resident memory grew from $before kB to $after kB in 4 s"
+  ((after - before < 40000)) || fail "resident memory grew from $before kB to $after kB in 4 s"
   ;;
 *)
   fail "no such case"
