@@ -13,6 +13,7 @@
 
 #include "app/BalanceChart.h"
 #include "platform/host/ChildProcess.h"
+#include "platform/host/StopSignal.h"
 
 namespace {
 
@@ -213,6 +214,14 @@ int BalanceMatrix::Execute() {
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
             const Job& j = jobs[i];
+            if (ql::StopSignal::Requested()) {
+                // Asked to stop: the runs not yet begun are not played.
+                runs[i].level = j.level;
+                runs[i].hero = j.hero;
+                runs[i].seed = j.seed;
+                runs[i].failure = "not played: the matrix was asked to stop";
+                continue;
+            }
             char name[64];
             std::snprintf(name, sizeof name, "L%d_H%d_S%llu", j.level, j.hero, static_cast<unsigned long long>(j.seed));
             const auto dir = scratch / name;

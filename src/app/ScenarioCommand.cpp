@@ -1,11 +1,17 @@
 #include "app/ScenarioCommand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+// GCC 12 warns inside <regex>'s own std::function members when the sanitizers instrument them
+// (-Wmaybe-uninitialized, a known false report); the warning is kept for everything else.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
@@ -105,38 +111,59 @@ std::string CheckPublic(const Args& a) {
     return "no process-wide value " + Quoted(a[0]) + " (there are " + names + ")";
 }
 
+// The longest a script may run the game in one command: an hour of game time, or that many
+// frames at 60 frames a second. Anything longer is a mistake, not a test.
+constexpr double kMaxWaitSeconds = 3600.0;
+constexpr long kMaxFrames = 216000;
+// The furthest one advance-clock may move the wall clock: about 30 years either way.
+constexpr double kMaxClockStep = 1e9;
+
+// A finite number from `low` to `high`; "" when it is one, else why not ("wait needs …").
+std::string CheckRange(const std::string& command, const std::string& what, const std::string& text, double low,
+                       double high) {
+    if (!IsNumber(text)) return command + " needs " + what + ", got " + Quoted(text);
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(v)) return command + " needs a finite number, got " + Quoted(text);
+    if (v < low || v > high) return command + " needs " + what + " from " + Fmt(low) + " to " + Fmt(high) + ", got " + Quoted(text);
+    return {};
+}
+
 // ---- checks (when the script is read) ----
 
 std::string CheckWait(const Args& a) {
-    if (!IsNumber(a[0])) return "wait needs a number, got " + Quoted(a[0]);
-    if (std::strtod(a[0].c_str(), nullptr) < 0) return "wait needs a non-negative number";
-    return {};
+    if (IsNumber(a[0]) && std::strtod(a[0].c_str(), nullptr) < 0) return "wait needs a non-negative number";
+    return CheckRange("wait", "a number of seconds", a[0], 0.0, kMaxWaitSeconds);
 }
 
 std::string CheckFrames(const Args& a) {
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(a[0].c_str(), &end, 10);
-    if (end != a[0].c_str() + a[0].size() || v < 0) return "frames needs a non-negative integer, got " + Quoted(a[0]);
+    if (a[0].empty() || end != a[0].c_str() + a[0].size() || v < 0 || errno == ERANGE)
+        return "frames needs a non-negative integer, got " + Quoted(a[0]);
+    if (v > kMaxFrames) return "frames needs at most " + std::to_string(kMaxFrames) + " frames, got " + Quoted(a[0]);
     return {};
 }
 
 std::string CheckWaitScene(const Args& a) {
-    if (a.size() == 2 && !IsNumber(a[1])) return "wait-scene needs a time limit in seconds, got " + Quoted(a[1]);
+    if (a.size() == 2) return CheckRange("wait-scene", "a time limit in seconds", a[1], 0.0, kMaxWaitSeconds);
     return {};
 }
 
-std::string CheckAxis(const Args& a) { return IsNumber(a[0]) ? std::string() : "axis needs a number, got " + Quoted(a[0]); }
+std::string CheckAxis(const Args& a) { return CheckRange("axis", "a number", a[0], -1.0, 1.0); }
 
 std::string CheckSlide(const Args& a) {
     return IsNumber(a[1]) ? std::string() : "slide needs a value, got " + Quoted(a[1]);
 }
 
 std::string CheckClock(const Args& a) {
-    return ql::WallClock::ParseLocal(a[0]) ? std::string() : "clock needs \"YYYY-MM-DD HH:MM:SS\", got " + Quoted(a[0]);
+    std::string why;
+    if (ql::WallClock::ParseLocal(a[0], &why)) return {};
+    return "clock needs \"YYYY-MM-DD HH:MM:SS\", got " + Quoted(a[0]) + ": " + why;
 }
 
 std::string CheckAdvanceClock(const Args& a) {
-    return IsNumber(a[0]) ? std::string() : "advance-clock needs a number, got " + Quoted(a[0]);
+    return CheckRange("advance-clock", "a number of seconds", a[0], -kMaxClockStep, kMaxClockStep);
 }
 
 std::string CheckExpectTag(const Args& a) {
@@ -290,12 +317,14 @@ bool RunExpectPref(ScenarioRunner&, const Args& a, std::string& reason) {
     return false;
 }
 
-bool RunSetPref(ScenarioRunner&, const Args& a, std::string&) {
+bool RunSetPref(ScenarioRunner&, const Args& a, std::string& reason) {
     int v = 0;
     if (ParseInt(a[1], v)) ql::PreferenceStore::SetInt(a[0], v);
     else ql::PreferenceStore::SetString(a[0], a[1]);
-    ql::PreferenceStore::Flush();
-    return true;
+    if (ql::PreferenceStore::Flush()) return true;
+    reason = "the preference " + Quoted(a[0]) + " could not be written to " + ql::PreferenceStore::FilePath().string() +
+             " (see the log)";
+    return false;
 }
 
 bool RecordsAvailable(ScenarioRunner& r, std::string& reason) {

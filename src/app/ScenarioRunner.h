@@ -26,10 +26,13 @@ public:
         /// won; false with the reason when it cannot or the level does not end.
         std::function<bool(bool& won, std::string& reason)> playLevel;
         int fps = 60;
+        /// True when the run has been asked to end (a stop signal): the script ends after the
+        /// command that was running.
+        std::function<bool()> stopRequested;
     };
 
     ScenarioRunner(ql::Engine& engine, Host host) : engine_(engine), host_(std::move(host)) {}
-    /// Returns 0 when every command passed, 1 on the first failure.
+    /// Returns 0 when every command passed, 1 on the first failure, 2 when it was asked to stop.
     int Run(const ScenarioScript& script);
     /// Runs one command; false with `reason` on failure.
     bool Execute(const ScenarioScript::Command& c, std::string& reason);

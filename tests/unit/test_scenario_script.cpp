@@ -27,6 +27,20 @@ TEST(ScenarioScriptTest, MalformedLinesFailWithLineNumberBeforeAnythingRuns) {
         {"clock \"2026-13-01 10:00:00\"\n", "line 1: clock needs"},
         {"tap \"Canvas/Play\n", "line 1: unterminated quote"},
         {"press Jump Attack\n", "line 1: press takes 1 argument"},
+        {"wait 1e9\n", "line 1: wait needs a number of seconds from 0 to 3600"},
+        {"wait inf\n", "line 1: wait needs a finite number"},
+        {"wait 1e300\n", "line 1: wait needs a number of seconds from 0 to 3600"},
+        {"wait nan\n", "line 1: wait needs a finite number"},
+        {"wait -inf\n", "line 1: wait needs a non-negative number"},
+        {"frames 99999999999999999999\n", "line 1: frames needs a non-negative integer"},
+        {"frames 216001\n", "line 1: frames needs at most 216000 frames"},
+        {"wait-scene Game inf\n", "line 1: wait-scene needs a finite number"},
+        {"wait-scene Game 1e9\n", "line 1: wait-scene needs a time limit in seconds from 0 to 3600"},
+        {"advance-clock inf\n", "line 1: advance-clock needs a finite number"},
+        {"advance-clock 1e300\n", "line 1: advance-clock needs a number of seconds"},
+        {"axis nan\n", "line 1: axis needs a finite number"},
+        {"clock \"2020-01-01 -1:-1:-1\"\n", "line 1: clock needs"},
+        {"clock \"2020-02-31 10:00:00\"\n", "line 1: clock needs"},
     };
     for (const Case& c : cases) {
         ScenarioScript s;

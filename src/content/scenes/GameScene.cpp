@@ -12,6 +12,7 @@
 #include "data/holders/monster.h"
 #include "data/holders/monsterFx.h"
 #include "data/holders/player.h"
+#include "hero/CharacterToGroundEffect.h"
 #include "menus/PauseMenuGame.h"
 #include "menus/soundCampaingControll.h"
 #include "platform/audio/AudioSource.h"
@@ -75,6 +76,9 @@ ql::GameObject& Ground(ql::Engine& engine, const BattlefieldTheme& theme) {
     auto& art = ground.AddComponent<ql::ShapeRenderer>();
     art.SetMesh(BattlefieldArt::Ground(theme));
     art.sortingOrder = kGroundOrder;
+    // The hero landing on the ground kicks up dust (effects draw their own random numbers, so
+    // the battle plays as without it).
+    ground.AddComponent<CharacterToGroundEffect>().ToGroundEffect = "HeroRunDust";
     return ground;
 }
 

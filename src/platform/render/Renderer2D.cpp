@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -72,7 +73,13 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateWindowed(const std::string& title,
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Video drivers without a screen (SDL's "offscreen" and "dummy") get the software renderer:
+    // there is no GPU to show frames on, and a GL context on an offscreen surface never shows
+    // one, so everything drawn into it stays queued and the memory grows with every frame.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool screenless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (!screenless)
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -80,6 +87,12 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateWindowed(const std::string& title,
     }
     r->Setup();
     return r;
+}
+
+int Renderer2D::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 std::unique_ptr<Renderer2D> Renderer2D::CreateOffscreen(int width, int height) {

@@ -45,6 +45,8 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     bool windowed() const { return window_ != nullptr; }
+    /// Frames a second of the window's display; 0 when not known (or no window).
+    int refreshRate() const;
 
     /// Clears to the background colour.
     void BeginFrame();
