@@ -3,6 +3,7 @@
 #include <set>
 #include <system_error>
 
+#include "data/RecordBatch.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Aes256Ecb.h"
 #include "platform/crypto/Base64.h"
@@ -112,6 +113,7 @@ std::vector<std::uint8_t> DataRader::ReadAllBytes(std::istream& in) {
 }
 
 DataRader::PlainText DataRader::ReadPlainText(const std::string& path) {
+    RecordBatch::RecoverPending();  // a change cut short by a kill is finished before any read
     PlainText plain;
     const std::filesystem::path saved = SavedFilePath(path);
     std::error_code ec;
