@@ -26,9 +26,9 @@ using ql::Vec2;
 using P = UiKit::Palette;
 
 constexpr Vec2 kCard{960.f, 620.f};
-constexpr Vec2 kRow{500.f, 60.f};
+constexpr Vec2 kRow{500.f, 56.f};
 constexpr float kRowGap = 8.f;
-constexpr float kTop = 100.f;
+constexpr float kTop = 118.f;
 
 // Eight dots round a ring, fading: the date is on its way.
 void PaintSpinner(ql::Painter& p, const ql::Rect& r, Color tint) {

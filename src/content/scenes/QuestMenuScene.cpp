@@ -23,9 +23,9 @@ using ql::Vec2;
 using P = UiKit::Palette;
 
 constexpr Vec2 kCard{940.f, 640.f};
-constexpr float kRowHeight = 96.f;
+constexpr float kRowHeight = 88.f;
 constexpr float kRowGap = 8.f;
-constexpr float kTop = 96.f;
+constexpr float kTop = 116.f;
 
 ql::Text& LabelAt(ql::GameObject& row, const std::string& name, const std::string& text, Vec2 offset, Vec2 size, float fontSize,
                   bool bold, Color color, ql::TextAlign align) {
@@ -48,11 +48,11 @@ QuestItemControll& QuestRow(ql::GameObject& content) {
     UiKit::Panel(medal, MenuKit::Blue, MenuKit::BlueDeep, 36.f);
     UiKit::Painted(UiKit::Fill(medal, "Icon", 12.f), MenuIcons::Quest);
 
-    item.Name = &LabelAt(row, "Name", "", {100.f, 14.f}, {340.f, 34.f}, 26.f, true, P::Gold, ql::TextAlign::Left);
+    item.Name = &LabelAt(row, "Name", "", {100.f, 10.f}, {330.f, 34.f}, 26.f, true, P::Gold, ql::TextAlign::Left);
     item.Description =
-        &LabelAt(row, "Description", "", {100.f, 52.f}, {340.f, 30.f}, 19.f, false, P::Cream, ql::TextAlign::Left);
+        &LabelAt(row, "Description", "", {100.f, 46.f}, {330.f, 30.f}, 17.f, false, P::Cream, ql::TextAlign::Left);
 
-    ql::GameObject& bar = UiKit::Element(row, "Bar", {0.f, 0.5f}, {460.f, -12.f}, {180.f, 24.f});
+    ql::GameObject& bar = UiKit::Element(row, "Bar", {0.f, 0.5f}, {440.f, -12.f}, {180.f, 24.f});
     auto& track = UiKit::Panel(bar, Color::Hex(0x120E26), Color::Hex(0x1E1840), 12.f);
     track.raycastTarget = false;
     ql::GameObject& fillObj = UiKit::Fill(bar, "Process", 3.f);
@@ -61,14 +61,14 @@ QuestItemControll& QuestRow(ql::GameObject& content) {
     fill.fillAmount = 0.f;
     fill.raycastTarget = false;
     item.Process = &fill;
-    item.Value = &LabelAt(row, "Value", "0/0", {460.f, 60.f}, {180.f, 26.f}, 20.f, true, P::Cream, ql::TextAlign::Center);
+    item.Value = &LabelAt(row, "Value", "0/0", {440.f, 54.f}, {180.f, 26.f}, 20.f, true, P::Cream, ql::TextAlign::Center);
 
-    ql::GameObject& gift = UiKit::Element(row, "Gift", {0.f, 0.5f}, {662.f, 0.f}, {40.f, 40.f});
+    ql::GameObject& gift = UiKit::Element(row, "Gift", {0.f, 0.5f}, {634.f, 0.f}, {40.f, 40.f});
     item.ImageCoin = MenuIcons::Coin;
     item.ImagePower = MenuIcons::Energy;
     item.ImageGem = MenuIcons::Gem;
     item.ImageTypeGift = &UiKit::Painted(gift, MenuIcons::Coin);
-    item.TextValueGift = &LabelAt(row, "TextValueGift", "+0", {708.f, 31.f}, {70.f, 34.f}, 24.f, true, P::Gold, ql::TextAlign::Left);
+    item.TextValueGift = &LabelAt(row, "TextValueGift", "+0", {680.f, 27.f}, {86.f, 34.f}, 24.f, true, P::Gold, ql::TextAlign::Left);
 
     item.Reward = &DialogKit::Action(row, "Reward", "Claim", {1.f, 0.5f}, {-14.f, 0.f}, {96.f, 56.f}, DialogKit::Role::Confirm);
     return item;
