@@ -12,6 +12,7 @@
 #include "content/scenes/NoticeScenes.h"
 #include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
+#include "content/scenes/RewardScenes.h"
 #include "content/scenes/SettingScenes.h"
 #include "data/RecordRegistry.h"
 
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterNoticeScenes();
     RegisterPauseScenes();
     RegisterSettingScenes();
+    RegisterRewardScenes();
     RegisterResultScenes();
     ItemContent::Register();
     HudTextPop::Register();

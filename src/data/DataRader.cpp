@@ -3,6 +3,7 @@
 #include <set>
 #include <system_error>
 
+#include "data/RecordBatch.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Aes256Ecb.h"
 #include "platform/crypto/Base64.h"
@@ -134,7 +135,10 @@ std::string DataRader::WhatStartsOver(std::string_view className) {
     return "the game data \"" + std::string(className) + "\"";
 }
 
+void DataRader::FinishPendingChange() { RecordBatch::RecoverPending(); }
+
 DataRader::PlainText DataRader::ReadPlainText(const std::string& path) {
+    FinishPendingChange();
     if (!SavedFileExists(path)) return ReadShippedText(path);
     std::string problem;
     if (auto plain = ReadSavedText(path, problem)) return std::move(*plain);

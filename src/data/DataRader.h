@@ -63,6 +63,7 @@ public:
     /// key, or when the shipped copy is needed and cannot be read as a T.
     template <rec::Record T>
     static T Load(const std::string& path) {
+        FinishPendingChange();
         if (SavedFileExists(path)) {
             std::string problem;
             if (auto plain = ReadSavedText(path, problem)) {
@@ -146,6 +147,9 @@ private:
         std::string_view Xml() const { return std::string_view(text).substr(start); }
     };
     static PlainText ReadPlainText(const std::string& path);
+    /// A claim or purchase that a kill cut short is finished before any record is read
+    /// (RecordBatch's journal).
+    static void FinishPendingChange();
     static RecordLoadError FormatFailure(const PlainText& plain, const rec::RecordFormatError& e);
     /// The saved file's plain text; nullopt with the reason in `problem` when it cannot be read or
     /// decrypted. Throws RecordLoadError when no usable record key is set (not the file's fault).

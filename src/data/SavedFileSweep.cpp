@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataRader.h"
+#include "data/RecordBatch.h"
 #include "data/RecordRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
@@ -30,6 +31,8 @@ int SavedFileSweep::Run() {
         if (fs::remove(file, rm)) ++removed;
     }
     if (removed > 0) ql::Log::Debug("removed " + std::to_string(removed) + " temporary file(s) left in " + dir.string());
+    // A claim or purchase cut short by a kill is finished before the saved records are judged.
+    RecordBatch::RecoverPending();
 
     // A folder the game cannot write to is told about on the title screen, before any progress.
     const fs::path probe = dir / (std::string(DataRader::RecordPrefix) + "write-test");

@@ -14,6 +14,7 @@ void MainButtonOnClick::Energy_OnClick() { ScreenRoute::PopUp(engine(), "BuyEner
 void MainButtonOnClick::Coin_OnClick() { ScreenRoute::PopUp(engine(), "BuyCoin", 0); }
 void MainButtonOnClick::DailyGift_OnClick() { ScreenRoute::PopUp(engine(), "Daily", 0); }
 void MainButtonOnClick::Quest_OnClick() { ScreenRoute::PopUp(engine(), "Quest", 0); }
+void MainButtonOnClick::ItemReward_OnClick() { ScreenRoute::PopUp(engine(), "rewardMenu", 0); }
 void MainButtonOnClick::Skill_OnClick() { ScreenRoute::PopUp(engine(), "Skill", 0); }
 void MainButtonOnClick::Inventory_OnClick() { ScreenRoute::PopUp(engine(), "Inventory", 0); }
 void MainButtonOnClick::Temple_OnClick() { ScreenRoute::PopUp(engine(), "Temple", 0); }
@@ -28,6 +29,7 @@ const ql::OperationTable* MainButtonOnClick::Operations() const {
         {"Coin_OnClick", &M::Coin_OnClick},
         {"DailyGift_OnClick", &M::DailyGift_OnClick},
         {"Quest_OnClick", &M::Quest_OnClick},
+        {"ItemReward_OnClick", &M::ItemReward_OnClick},
         {"Skill_OnClick", &M::Skill_OnClick},
         {"Inventory_OnClick", &M::Inventory_OnClick},
         {"Temple_OnClick", &M::Temple_OnClick},

@@ -19,6 +19,8 @@ public:
     void Coin_OnClick();
     void DailyGift_OnClick();
     void Quest_OnClick();
+    /// The weekly rewards.
+    void ItemReward_OnClick();
     void Skill_OnClick();
     void Inventory_OnClick();
     void Temple_OnClick();

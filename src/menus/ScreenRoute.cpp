@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
     {"Daily", "The daily gift"},
     {"questMenu", "The quest board"},
     {"Quest", "The quest board"},
+    {"rewardMenu", "The weekly rewards"},
     {"skillMenu", "The skill tree"},
     {"Skill", "The item skills"},
     {"SpinWheel", "The lucky wheel"},

@@ -1,9 +1,11 @@
 #include "campaign/CampingControl.h"
+#include "campaign/TutorialGame.h"
 #include "content/battlefield/BattleOverlay.h"
 #include "content/battlefield/BattlefieldArt.h"
 #include "content/battlefield/BattlefieldTheme.h"
 #include "content/battlefield/CameraRig.h"
 #include "content/hud/BattleHud.h"
+#include "content/hud/TutorialHud.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
@@ -118,9 +120,10 @@ CampingControl& LevelController(ql::Engine& engine) {
     return level;
 }
 
-void ChooseWeather(ql::Engine& engine, const BattlefieldTheme& theme) {
+WeatherControll& ChooseWeather(ql::Engine& engine, const BattlefieldTheme& theme) {
     auto& weather = engine.CreateObject("Weather").AddComponent<WeatherControll>();
     for (const std::string& w : theme.weathers) weather.weathers.push_back({w, w});
+    return weather;
 }
 
 /// The HUD's pause button (which Esc and the gamepad's Start press too) opens the pause overlay.
@@ -159,9 +162,10 @@ void BuildGameScene(ql::Engine& engine) {
     ParallaxLayer(engine, "NearHills", theme, 1, kHillsDrift, kHillsOrder);
     ql::GameObject& ground = Ground(engine, theme);
     GrowGrass(engine, ground, theme);
-    ChooseWeather(engine, theme);
+    WeatherControll& weather = ChooseWeather(engine, theme);
 
-    BuildBattleHud(engine);
+    ql::GameObject& hud = BuildBattleHud(engine);
+    weather.PanelTutorialGame = &BuildTutorialPanel(hud).gameObject();
     ClockAlarm(engine);
     PauseButton(engine);
 

@@ -62,7 +62,7 @@ constexpr float RowStripHeight = 164;
 // The side column of quick-travel buttons.
 constexpr float ColumnX = 1022, ColumnTop = 98, ColumnWidth = 244, ColumnHeight = 610;
 constexpr Vec2 ItemSize{216, 46};
-constexpr float ItemTop = 58, ItemStep = 54.5f;
+constexpr float ItemTop = 58, ItemStep = 50.f;
 
 constexpr Vec2 NewsCard{760, 470};
 constexpr Vec2 LinkCard{720, 470};
@@ -242,6 +242,7 @@ void BuildSideColumn(ql::GameObject& canvas, MainButtonOnClick& routes) {
         {"Skill_OnClick", "Item Skills", MenuIcons::Orb, MenuKit::Blue, MenuKit::BlueDeep},
         {"DailyGift_OnClick", "Daily Rewards", MenuIcons::Calendar, MenuKit::Blue, MenuKit::BlueDeep},
         {"Quest_OnClick", "Quest Log", MenuIcons::Quest, MenuKit::Blue, MenuKit::BlueDeep},
+        {"ItemReward_OnClick", "Weekly Rewards", MenuIcons::Gift, MenuKit::Blue, MenuKit::BlueDeep},
         {"Energy_OnClick", "Energy", MenuIcons::Energy, MenuKit::Blue, MenuKit::BlueDeep},
         {"Coin_OnClick", "Gold Exchange", MenuIcons::Exchange, MenuKit::Blue, MenuKit::BlueDeep},
         {"Setting_OnClick", "Settings", MenuIcons::Gear, MenuKit::Blue, MenuKit::BlueDeep},
