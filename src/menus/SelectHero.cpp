@@ -146,6 +146,8 @@ void SelectHero::PressBuy() {
     if (indexCharacter < 1 || !Player || ConstantBuyHero::IsOwned(indexCharacter)) return;
     const char* ownedKey = ConstantBuyHero::OwnedKey(indexCharacter);
     if (!ownedKey) return;
+    // Gems bought in the shop on top of this screen count.
+    LoadHolder(Player, "hero choice", "PlayerDb");
     const int price = ConstantBuyHero::PriceHeroFromIdMC(indexCharacter);
     if (Player->Player.Gem < price) {
         Refused(kAlertNoGems);
@@ -169,6 +171,7 @@ void SelectHero::PressTry() {
     const char* tryKey = ConstantBuyHero::TryKey(indexCharacter);
     if (!tryKey) return;
     PublicClass::IsTryGame = true;
+    LoadHolder(Player, "hero choice", "PlayerDb");
     if (PreferenceStore::GetInt(tryKey, 0) == 1) {
         if (Player->Player.Gem < ConstantBuyHero::TrialGems) {
             Refused(kAlertNoGems);

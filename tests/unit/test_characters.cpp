@@ -24,6 +24,8 @@
 #include "menus/SkillMenu.h"
 #include "menus/UpgradeMainMenu.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCodes.h"
 
 using ql::PreferenceStore;
 
@@ -257,9 +259,8 @@ TEST_F(CharacterScreensTest, GunCostsFiftyGemsForty9AreRefused) {
     EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::IsBuySuccessSung, 0), 0);
 
     engine->UnloadScene("NotifyBoxBuySuccess");
-    SetWallet(0, 50);
-    SelectHero& again = OpenHeroChoice();
-    ASSERT_TRUE(Tap("SelectCharacter4"));
+    Frames(1);
+    SetWallet(0, 50);  // as the gem shop on top of the screen would
     ASSERT_TRUE(Tap("PressBuy"));
     EXPECT_EQ(LoadRecord<PlayerDb>().Gem, 0) << "gems equal to the price leave none";
     EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::IsBuySuccessSung, 0), 1);
@@ -267,8 +268,7 @@ TEST_F(CharacterScreensTest, GunCostsFiftyGemsForty9AreRefused) {
     EXPECT_TRUE(Shown("ChooseCharacterPlayGame"));
     // Buying an owned kind again takes nothing.
     SetWallet(0, 80);
-    again.Player->Load();
-    again.PressBuy();
+    screen.PressBuy();
     EXPECT_EQ(LoadRecord<PlayerDb>().Gem, 80);
 }
 
@@ -320,6 +320,16 @@ TEST_F(CharacterScreensTest, ConfirmFillsTheFirstEmptySlotAndRefusesWhenAllAreTa
     for (int letter : {10, 8, 17, 0}) ASSERT_TRUE(Tap("PressLetter" + std::to_string(letter)));
     ASSERT_TRUE(Tap("PressErase"));
     ASSERT_TRUE(Tap("PressLetter0"));
+    EXPECT_EQ(screen.TextName->text, "Kira");
+    // A keyboard types through the same letters.
+    engine->input().SetKey('x', true);
+    Frames(1);
+    engine->input().SetKey('x', false);
+    EXPECT_EQ(screen.TextName->text, "Kirax");
+    engine->input().SetKey(ql::KeyCodes::Backspace, true);
+    Frames(1);
+    engine->input().SetKey(ql::KeyCodes::Backspace, false);
+    Frames(1);
     EXPECT_EQ(screen.TextName->text, "Kira");
     ASSERT_TRUE(Tap("ChooseCharacterPlayGame"));
     Frames(2);

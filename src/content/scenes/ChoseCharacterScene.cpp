@@ -10,6 +10,7 @@
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
 #include "menus/CheckInputTextName.h"
+#include "menus/NameKeyboard.h"
 #include "menus/SelectHero.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -112,6 +113,7 @@ void BuildChoseCharacterScene(ql::Engine& engine) {
                                       {42.f + (i % 13) * 47.f, 424.f + (i / 13) * 46.f}, {42, 40}, MenuKit::Blue, MenuKit::BlueDeep);
         key.AddListener([&screen, i] { screen.PressLetter(i); });
     }
+    canvas.AddComponent<NameKeyboard>().screen = &screen;
     UiKit::PillButton(info, "PressErase", "Del", {0.f, 0.f}, {600, 470}, {60, 40}, P::Red, P::Red).AddOperation(screen, "PressErase");
     ql::GameObject& nameLabel = UiKit::Element(canvas, "TextName", {0.f, 0.f}, {160, 590}, {420, 36});
     screen.TextName = &UiKit::Label(nameLabel, "TextNameText", "", 24, false, P::Cream);
