@@ -102,34 +102,34 @@ void BuildChoseCharacterScene(ql::Engine& engine) {
     screen.ThongTinSkill_Text = &MenuKit::Paragraph(info, "ThongTinSkill_Text", "", {0, 278}, {610, 64}, 18, P::Cream, ql::TextAlign::Left);
 
     // The name: typed on the letters below, or drawn at random.
-    ql::GameObject& field = UiKit::Element(info, "InputField", {0.f, 0.f}, {20, 350}, {440, 44});
+    ql::GameObject& field = UiKit::Element(info, "InputField", {0.f, 0.f}, {20, 350}, {330, 44});
     UiKit::Panel(field, Color::Hex(0x171331), Color::Hex(0x171331), 12.f);
     screen.InputField = &UiKit::Label(field, "InputFieldText", "", 26, true, P::Cream);
-    auto& random = UiKit::PillButton(info, "PressRandom", "Random", {0.f, 0.f}, {560, 372}, {150, 44}, MenuKit::Violet, MenuKit::VioletDeep);
+    auto& random = UiKit::PillButton(info, "PressRandom", "Random", {0.f, 0.f}, {365, 350}, {150, 44}, MenuKit::Violet, MenuKit::VioletDeep);
     random.AddOperation(screen, "PressRandom");
     for (int i = 0; i < 26; ++i) {
         const std::string letter(1, static_cast<char>('A' + i));
         auto& key = UiKit::PillButton(info, "PressLetter" + std::to_string(i), letter, {0.f, 0.f},
-                                      {42.f + (i % 13) * 47.f, 424.f + (i / 13) * 46.f}, {42, 40}, MenuKit::Blue, MenuKit::BlueDeep);
+                                      {22.f + (i % 13) * 47.f, 412.f + (i / 13) * 46.f}, {42, 40}, MenuKit::Blue, MenuKit::BlueDeep);
         key.AddListener([&screen, i] { screen.PressLetter(i); });
     }
     canvas.AddComponent<NameKeyboard>().screen = &screen;
-    UiKit::PillButton(info, "PressErase", "Del", {0.f, 0.f}, {600, 470}, {60, 40}, P::Red, P::Red).AddOperation(screen, "PressErase");
+    UiKit::PillButton(info, "PressErase", "Del", {0.f, 0.f}, {530, 352}, {90, 40}, P::Red, P::Red).AddOperation(screen, "PressErase");
     ql::GameObject& nameLabel = UiKit::Element(canvas, "TextName", {0.f, 0.f}, {160, 590}, {420, 36});
     screen.TextName = &UiKit::Label(nameLabel, "TextNameText", "", 24, false, P::Cream);
     auto& check = screen.TextName->gameObject().AddComponent<CheckInputTextName>();
 
     // Buy, try or confirm.
-    screen.btnBuy = &UiKit::PillButton(info, "PressBuy", "", {0.f, 0.f}, {150, 560}, {220, 56}, P::Gold, P::GoldDeep);
+    screen.btnBuy = &UiKit::PillButton(info, "PressBuy", "", {0.f, 0.f}, {80, 520}, {220, 56}, P::Gold, P::GoldDeep);
     screen.btnBuy->AddOperation(screen, "PressBuy");
     screen.btnBuyText = screen.btnBuy->gameObject().GetComponentInChildren<ql::Text>();
     UiKit::Painted(UiKit::Element(screen.btnBuy->gameObject(), "GemIcon", {0.f, 0.5f}, {16, 0}, {34, 34}), MenuIcons::Gem);
-    screen.btnTry = &UiKit::PillButton(info, "PressTry", "", {0.f, 0.f}, {400, 560}, {220, 56}, MenuKit::Violet, MenuKit::VioletDeep);
+    screen.btnTry = &UiKit::PillButton(info, "PressTry", "", {0.f, 0.f}, {350, 520}, {220, 56}, MenuKit::Violet, MenuKit::VioletDeep);
     screen.btnTry->AddOperation(screen, "PressTry");
     screen.btnTryText = screen.btnTry->gameObject().GetComponentInChildren<ql::Text>();
     UiKit::Label(UiKit::Element(screen.btnTry->gameObject(), "TryCaption", {0.f, 0.5f}, {12, 0}, {70, 30}), "TryCaptionText", "Try",
                  20, true, P::Cream);
-    screen.btnNext = &UiKit::PillButton(info, "ChooseCharacterPlayGame", "Confirm", {0.f, 0.f}, {325, 560}, {260, 56}, P::Green,
+    screen.btnNext = &UiKit::PillButton(info, "ChooseCharacterPlayGame", "Confirm", {0.f, 0.f}, {195, 520}, {260, 56}, P::Green,
                                         P::GreenDeep);
     screen.btnNext->AddOperation(screen, "ChooseCharacterPlayGame");
 

@@ -17,8 +17,11 @@
 
 void BuildResetPanel(ql::GameObject& card) {
     using P = UiKit::Palette;
+    // The button first, so the panel covers it when open.
+    auto& open = UiKit::PillButton(card, "PressShowReset", "Reset progress", {0.f, 0.f}, {30, 24}, {190, 40}, P::Red, P::Red);
     ql::GameObject& panel = UiKit::Fill(card, "PanelReset");
-    UiKit::Panel(panel, P::Panel, P::PanelDeep, 18.f);
+    open.AddListener([&panel] { panel.SetActive(true); });
+    UiKit::Panel(panel, ql::Color::Hex(0x2A2350), ql::Color::Hex(0x171331), 18.f);
     auto& reset = panel.AddComponent<ResetThongSo>();
     reset.Player = &panel.AddComponent<player>();
     reset.chooseHero = &panel.AddComponent<chooseCharacter>();
@@ -41,6 +44,4 @@ void BuildResetPanel(ql::GameObject& card) {
     no.AddListener([&panel] { panel.SetActive(false); });
     panel.SetActive(false);
 
-    auto& open = UiKit::PillButton(card, "PressShowReset", "Reset progress", {0.f, 0.f}, {30, 24}, {190, 40}, P::Red, P::Red);
-    open.AddListener([&panel] { panel.SetActive(true); });
 }

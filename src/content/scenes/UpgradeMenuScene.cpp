@@ -50,11 +50,11 @@ void BuildUpgradeMenuScene(ql::Engine& engine) {
         UiKit::Painted(UiKit::Element(row, "Icon", {0.f, 0.5f}, {14, 0}, {52, 52}), icons[i]);
         Cell(row, "Name", 80, 150, 24, true, P::Gold).text = names[i];
         menu.TextLevel[i] = &Cell(row, std::string("TextLevel") + keys[i], 230, 100, 22, true, P::Cream);
-        menu.TextCurrent[i] = &Cell(row, std::string("TextCurrent") + keys[i], 330, 120, 22, false, P::Cream);
-        menu.TextNext[i] = &Cell(row, std::string("TextNext") + keys[i], 450, 100, 22, false, P::Green);
-        UiKit::Painted(UiKit::Element(row, "CoinIcon", {0.f, 0.5f}, {550, 0}, {30, 30}), MenuIcons::Coin);
-        menu.TextCost[i] = &Cell(row, std::string("TextCost") + keys[i], 586, 130, 22, true, P::Gold);
-        auto& up = UiKit::PillButton(row, "PressUpgrade" + std::to_string(r), "Upgrade", {1.f, 0.5f}, {-80, 0}, {140, 54}, P::Green,
+        menu.TextCurrent[i] = &Cell(row, std::string("TextCurrent") + keys[i], 330, 110, 22, false, P::Cream);
+        menu.TextNext[i] = &Cell(row, std::string("TextNext") + keys[i], 440, 80, 22, false, P::Green);
+        UiKit::Painted(UiKit::Element(row, "CoinIcon", {0.f, 0.5f}, {530, 0}, {30, 30}), MenuIcons::Coin);
+        menu.TextCost[i] = &Cell(row, std::string("TextCost") + keys[i], 566, 170, 22, true, P::Gold);
+        auto& up = UiKit::PillButton(row, "PressUpgrade" + std::to_string(r), "Upgrade", {1.f, 0.5f}, {-16, 0}, {140, 54}, P::Green,
                                      P::GreenDeep);
         up.AddListener([&menu, r] { menu.PressUpgrade(r); });
     }
