@@ -2,6 +2,7 @@
 
 #include "data/PrefKeys.h"
 #include "data/PublicClass.h"
+#include "data/PurchaseJournal.h"
 #include "data/holders/chooseCharacter.h"
 #include "data/holders/mc.h"
 #include "data/holders/player.h"
@@ -154,16 +155,23 @@ void SelectHero::PressBuy() {
         return;
     }
     Player->Player.Gem -= price;
-    Player->Save();
-    PreferenceStore::SetInt(ownedKey, 1);
+    // Gems and the hero together, or neither.
+    PurchaseJournal purchase;
+    purchase.Stage(Player->Player);
+    purchase.StagePref(ownedKey, 1);
+    purchase.Commit();
     ShowBtnBuy_Try(indexCharacter);
 }
 
-void SelectHero::StartTrial() {
+void SelectHero::StartTrial(const char* freeTrialKey) {
     PublicClass::level = 1;
     Player->Player.MC = indexCharacter;
     Player->Player.Energy -= ConstantBuyHero::TrialEnergy;
-    Player->Save();
+    // The charge and the used free trial together: stored before the level loads.
+    PurchaseJournal purchase;
+    purchase.Stage(Player->Player);
+    if (freeTrialKey) purchase.StagePref(freeTrialKey, 1);
+    purchase.Commit();
 }
 
 void SelectHero::PressTry() {
@@ -178,11 +186,9 @@ void SelectHero::PressTry() {
             return;
         }
         Player->Player.Gem -= ConstantBuyHero::TrialGems;
-        StartTrial();
+        StartTrial(nullptr);
     } else {
-        StartTrial();
-        // Stored before the level loads, so the free trial cannot be had twice.
-        PreferenceStore::SetInt(tryKey, 1);
+        StartTrial(tryKey);
     }
     engine().LoadScene("Loading", ql::LoadSceneMode::Single);
 }

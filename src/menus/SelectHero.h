@@ -99,6 +99,6 @@ public:
 private:
     void ShowTutorialStep(bool first, bool second, bool secondCover, bool third);
     void Refused(int alert);
-    void StartTrial();
+    void StartTrial(const char* freeTrialKey);
     bool loaded_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/PurchaseJournal.h"
 #include "data/holders/coinUpgrade.h"
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
@@ -102,8 +103,10 @@ void SkillMenu::UpgradeSkill() {
             s->DameSkill += gain;
             s->DameUp += gain;
             ++s->UpLevel;
-            Items->Save();
-            Player->Save();
+            PurchaseJournal purchase;
+            purchase.Stage(Items->Skill);
+            purchase.Stage(Player->Player);
+            purchase.Commit();
             setImageSkillLevel(s->UpLevel);
         }
     }

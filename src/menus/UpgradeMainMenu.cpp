@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/PublicClass.h"
+#include "data/PurchaseJournal.h"
 #include "data/holders/item.h"
 #include "data/holders/mc.h"
 #include "data/holders/player.h"
@@ -123,10 +124,12 @@ void UpgradeMainMenu::PressUpgrade(int row) {
             default: hero->DodgeDefault += static_cast<float>(more); break;
         }
         ++track->UpLevel;
-        Player->Save();
-        upPlayer->Save();
-        items->Save();
-        MCs->Save();
+        PurchaseJournal purchase;
+        purchase.Stage(profile);
+        purchase.Stage(upPlayer->upgrade);
+        purchase.Stage(items->Player);
+        purchase.Stage(MCs->Player);
+        purchase.Commit();
         ShowInfoUpgrade(row);
     } else if (profile.Coin < price) {
         PublicClass::indexAlertShop = kAlertNoGold;
