@@ -11,6 +11,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
+#include "data/PurchaseJournal.h"
 #include "data/SavedFileSweep.h"
 #include "menus/ResultCounter.h"
 #include "menus/ResultStar.h"
@@ -93,6 +94,7 @@ bool GameApp::Init() {
     }
     ql::Settings::Reload();
     ql::PreferenceStore::Reset();
+    PurchaseJournal::Recover();
     SavedFileSweep::Run();
     if (options_.offline) ql::Settings::Override("online", "false");
 

@@ -7,6 +7,7 @@
 #include "content/hud/HudTextPop.h"
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
+#include "content/scenes/CharacterScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/NoticeScenes.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
     RegisterMenuScenes();
+    RegisterCharacterScenes();
     RegisterNoticeScenes();
     RegisterPauseScenes();
     RegisterSettingScenes();

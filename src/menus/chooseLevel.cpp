@@ -67,6 +67,8 @@ void chooseLevel::ChooseLevel() {
     p.Power = PowerRegen::Add(p.Power, gain);
     PowerRegen::Restamp();
     PublicClass::level = Level;
+    // A level from the map is never a trial, whatever the last trial left behind.
+    PublicClass::IsTryGame = false;
     // Check first, then pay: too little power takes nothing but keeps the top-up.
     if (p.Power < PowerRegen::LevelPrice) {
         if (gain > 0) McPlayer->Save();

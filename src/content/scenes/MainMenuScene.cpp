@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/art/Landscape.h"
+#include "content/scenes/CharacterScenes.h"
 #include "content/ui/BackKey.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/MenuIcons.h"
@@ -354,4 +355,5 @@ void BuildMainMenuScene(ql::Engine& engine) {
     BuildStage(canvas, hub);
     BuildSideColumn(canvas, routes);
     BuildPanels(canvas, hub);
+    BuildCharacterSlots(canvas);
 }

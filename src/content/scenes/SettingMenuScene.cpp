@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/scenes/CharacterScenes.h"
 #include "content/scenes/SettingScenes.h"
 #include "content/ui/BackKey.h"
 #include "content/ui/DialogKit.h"
@@ -103,6 +104,7 @@ void BuildSettingMenuScene(ql::Engine& engine) {
     menu.FacebookSupport = ql::Settings::String("supportLink");
     menu.PanelSetting = &SettingsPanel(card, control, menu);
     menu.PanelContact = &ContactPanel(card, menu);
+    BuildResetPanel(card);
 
     auto& close = DialogKit::CloseButton(card, "Close");
     close.AddOperation(control, "Close");
