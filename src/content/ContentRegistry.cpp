@@ -13,6 +13,7 @@
 #include "content/scenes/PauseScenes.h"
 #include "content/scenes/ResultScenes.h"
 #include "content/scenes/SettingScenes.h"
+#include "content/ui/ArtPaths.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterResultScenes();
     ItemContent::Register();
     HudTextPop::Register();
+    RegisterArtPaths();
 }
 
 void BindRecordAccess(
