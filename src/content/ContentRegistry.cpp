@@ -11,6 +11,7 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/NoticeScenes.h"
 #include "content/scenes/PauseScenes.h"
+#include "content/scenes/ProgressionScenes.h"
 #include "content/scenes/ResultScenes.h"
 #include "content/scenes/SettingScenes.h"
 #include "content/ui/ArtPaths.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
     RegisterMenuScenes();
     RegisterNoticeScenes();
     RegisterPauseScenes();
+    RegisterProgressionScenes();
     RegisterSettingScenes();
     RegisterResultScenes();
     ItemContent::Register();

@@ -1,0 +1,11 @@
+#include "content/scenes/ProgressionScenes.h"
+
+#include "platform/core/SceneRegistry.h"
+
+void RegisterProgressionScenes() {
+    RegisterInventoryTemplates();
+    RegisterSkillTemplates();
+    ql::SceneRegistry::RegisterScene("libraryMenu", BuildLibraryMenuScene);
+    ql::SceneRegistry::RegisterScene("Inventory", BuildInventoryScene);
+    ql::SceneRegistry::RegisterScene("Skill", BuildSkillScene);
+}
