@@ -13,3 +13,5 @@ void BuildInventoryScene(ql::Engine& engine);
 void BuildSkillScene(ql::Engine& engine);
 void RegisterInventoryTemplates();
 void RegisterSkillTemplates();
+void BuildTempleScene(ql::Engine& engine);
+void RegisterTempleTemplates();
