@@ -10,6 +10,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
+#include "data/RecordJournal.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -71,6 +72,7 @@ bool GameApp::Init() {
     }
     ql::Settings::Reload();
     ql::PreferenceStore::Reset();
+    RecordJournal::Recover();  // a purchase a kill cut short
     if (options_.offline) ql::Settings::Override("online", "false");
 
     const uint64_t seed = options_.seed ? *options_.seed

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "data/RecordJournal.h"
 #include "data/holders/item.h"
 #include "data/holders/player.h"
 #include "menus/ItemInventoryLoad.h"
@@ -83,8 +84,10 @@ void ItemInventoryShow::ButtonUpgrade_OnClick() {
     if (!it || !Player || !ButtonUpgrade || !ButtonUpgrade->interactable) return;
     Player->Player.Coin -= it->UpCoin;
     ItemUpgrade::Item(*it);
-    Player->Save();
-    Items->Save();
+    RecordJournal change;
+    change.Add(Player->Player);
+    change.Add(Items->Player);
+    change.Commit();
     Load();
     if (ql::GameObject* list = engine().FindWithTag("ItemInventoryContent"))
         if (auto* load = list->GetComponent<ItemInventoryLoad>()) load->ReLoadItem();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/RecordJournal.h"
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
 #include "menus/ItemSkillLoad.h"
@@ -55,8 +56,10 @@ void ItemSkillShow::Update_Onclick() {
     if (!s || !Player || !UpdateButton || !UpdateButton->interactable) return;
     Player->Player.Coin -= s->CoinUp;
     ItemUpgrade::Skill(*s);
-    Items->Save();
-    Player->Save();
+    RecordJournal change;
+    change.Add(Items->Skill);
+    change.Add(Player->Player);
+    change.Commit();
     if (MainEvent)
         if (auto* list = MainEvent->GetComponent<ItemSkillLoad>()) list->OnLoadItem();
     Load();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/PublicClass.h"
+#include "data/RecordJournal.h"
 #include "data/holders/item.h"
 #include "data/holders/mc.h"
 #include "data/holders/player.h"
@@ -69,10 +70,12 @@ void ItemTempleControll::BuyMC_OnClick() {
     if (!CanBuy(*kind, Player->Player.Coin, Player->Player.IAP)) return;
     Player->Player.Coin -= kind->CoinUnlock;
     Player->Player.IAP -= kind->IAPUnlock;
-    Player->Save();
     kind->CoinUnlock = 0;
     kind->IAPUnlock = 0;
-    List->Mc->Save();
+    RecordJournal change;
+    change.Add(Player->Player);
+    change.Add(List->Mc->Player);
+    change.Commit();
     List->Load();
 }
 

@@ -2,9 +2,15 @@
 // current values, who may buy a hero kind, and a kind's totals with its items.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "EngineFixture.h"
+#include "data/DataRader.h"
 #include "data/ItemDbs.h"
+#include "data/MCDbs.h"
+#include "data/PlayerDb.h"
+#include "data/RecordJournal.h"
 #include "data/MCDb.h"
 #include "data/SkillDb.h"
 #include "menus/ItemTempleControll.h"
@@ -133,4 +139,38 @@ TEST(ItemUpgradeTest, TempleTotalsCompoundTheKindsItemsAndLeaveOutTypes3And4) {
     EXPECT_FLOAT_EQ(t.crist, 0.05f);
     EXPECT_FLOAT_EQ(t.vamp, 0.02f);
     EXPECT_FLOAT_EQ(t.dodge, 0.15f);
+}
+
+// A purchase writes two records as one change.
+class PurchaseJournalTest : public EngineTest {};
+
+TEST_F(PurchaseJournalTest, AKillAfterTheJournalLeavesTheWholeChangeForTheNextStart) {
+    PlayerDb profile = DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb"));
+    MCDbs kinds = DataRader::Load<MCDbs>(DataRader::RecordName("MCDbs"));
+    profile.IAP = 50;
+    ASSERT_TRUE(DataRader::Save(DataRader::RecordName("PlayerDb"), profile));
+    profile.IAP = 0;
+    kinds.MC[3].IAPUnlock = 0;
+
+    RecordJournal interrupted;
+    interrupted.Add(profile);
+    interrupted.Add(kinds);
+    ASSERT_TRUE(interrupted.WriteJournal());
+    // Killed here: nothing is paid or given yet.
+    EXPECT_EQ(DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb")).IAP, 50);
+    ASSERT_TRUE(RecordJournal::Recover());
+    EXPECT_EQ(DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb")).IAP, 0);
+    EXPECT_EQ(DataRader::Load<MCDbs>(DataRader::RecordName("MCDbs")).MC[3].IAPUnlock, 0);
+    // Finished once: a second start changes nothing more.
+    profile.IAP = 7;
+    ASSERT_TRUE(DataRader::Save(DataRader::RecordName("PlayerDb"), profile));
+    ASSERT_TRUE(RecordJournal::Recover());
+    EXPECT_EQ(DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb")).IAP, 7);
+
+    RecordJournal whole;
+    profile.IAP = 3;
+    whole.Add(profile);
+    ASSERT_TRUE(whole.Commit());
+    EXPECT_EQ(DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb")).IAP, 3);
+    EXPECT_FALSE(std::filesystem::exists(DataRader::SavedFilePath(DataRader::RecordName("Journal"))));
 }
