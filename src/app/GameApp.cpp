@@ -12,6 +12,7 @@
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
 #include "data/PurchaseJournal.h"
+#include "data/RecordJournal.h"
 #include "data/SavedFileSweep.h"
 #include "menus/ResultCounter.h"
 #include "menus/ResultStar.h"
@@ -94,7 +95,9 @@ bool GameApp::Init() {
     }
     ql::Settings::Reload();
     ql::PreferenceStore::Reset();
+    // Purchases, upgrades and claims a kill cut short are finished before anything is read.
     PurchaseJournal::Recover();
+    RecordJournal::Recover();
     SavedFileSweep::Run();
     if (options_.offline) ql::Settings::Override("online", "false");
 

@@ -12,9 +12,11 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/NoticeScenes.h"
 #include "content/scenes/PauseScenes.h"
+#include "content/scenes/ProgressionScenes.h"
 #include "content/scenes/ResultScenes.h"
 #include "content/scenes/RewardScenes.h"
 #include "content/scenes/SettingScenes.h"
+#include "content/ui/ArtPaths.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
@@ -28,11 +30,13 @@ void RegisterContent() {
     RegisterCharacterScenes();
     RegisterNoticeScenes();
     RegisterPauseScenes();
+    RegisterProgressionScenes();
     RegisterSettingScenes();
     RegisterRewardScenes();
     RegisterResultScenes();
     ItemContent::Register();
     HudTextPop::Register();
+    RegisterArtPaths();
 }
 
 void BindRecordAccess(
