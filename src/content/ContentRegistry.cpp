@@ -7,6 +7,7 @@
 #include "content/hud/HudTextPop.h"
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
+#include "content/scenes/EconomyScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/NoticeScenes.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterPauseScenes();
     RegisterSettingScenes();
     RegisterResultScenes();
+    RegisterEconomyScenes();
     ItemContent::Register();
     HudTextPop::Register();
 }
