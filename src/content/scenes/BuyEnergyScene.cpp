@@ -66,4 +66,7 @@ void BuildBuyEnergyScene(ql::Engine& engine) {
     canvas.AddComponent<BackKey>().target = &close;
 }
 
-void RegisterEconomyScenes() { ql::SceneRegistry::RegisterScene("BuyEnergy", BuildBuyEnergyScene); }
+void RegisterEconomyScenes() {
+    ql::SceneRegistry::RegisterScene("BuyEnergy", BuildBuyEnergyScene);
+    ql::SceneRegistry::RegisterScene("shopMenu", BuildShopMenuScene);
+}

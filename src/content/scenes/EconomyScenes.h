@@ -4,9 +4,14 @@ namespace ql {
 class Engine;
 }
 
-/// The shop screens: the energy exchange "BuyEnergy".
+/// The shop screens: the shop "shopMenu" and the energy exchange "BuyEnergy".
 void RegisterEconomyScenes();
 
 /// "BuyEnergy": a card with the chosen amount ("TextView") between "Minus_Onclick" and
 /// "Add_Onclick", the buy button "Buy_OnClick" and the round "Close_OnClick" (BuyEnergy).
 void BuildBuyEnergyScene(ql::Engine& engine);
+
+/// "shopMenu": tabs "actionPressPanelByIndex1".."3", the gem packs "GemPackPanel" underneath and
+/// the gold packs "GoldPanel" and energy packs "GemPanel" over them, each with its six buttons
+/// ("PressBuyGoldByIndex3", ...), the balances and the back button "actionBack_MenuShop".
+void BuildShopMenuScene(ql::Engine& engine);
