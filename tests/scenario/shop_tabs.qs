@@ -43,3 +43,19 @@ expect-text TextGem "5118"
 tap actionBuyMorePowerShop
 frames 3
 expect-active GemPanel
+# The gold exchange through the hub's pop-up route: 25 premium credits buy the 20-credit row.
+tap actionBack_MenuShop
+frames 3
+set-record PlayerDb IAP 25
+tap Coin_OnClick
+wait-scene BuyCoin 5
+frames 2
+expect-enabled buy_OnClick2
+expect-disabled buy_OnClick3
+screenshot /tmp/shots-i21/buy-coin.png
+tap buy_OnClick2
+frames 2
+expect-scene notifyBox
+expect-record PlayerDb IAP 5
+expect-record PlayerDb Coin 3000
+expect-text Content "Gold purchased! It has been added to your purse."

@@ -92,3 +92,25 @@ TEST_F(ShopTest, BackReturnsToTheHeroChoiceAfterAFailedHeroPurchase) {
         EXPECT_FALSE(engine->IsSceneLoaded("shopMenu"));
     }
 }
+
+TEST_F(ShopTest, GoldExchangeRowsAreUsableOnlyWithTheirPrice) {
+    EditRecord<PlayerDb>([](PlayerDb& p) {
+        p.IAP = 20;
+        p.Coin = 5;
+    });
+    Open("BuyCoin");
+    EXPECT_EQ(TextOf("ItemCoin2/Coin"), "2500 Coin");
+    EXPECT_EQ(TextOf("ItemCoin2/Price"), "20 IAP");
+    EXPECT_TRUE(ButtonAt("buy_OnClick2")->interactable) << "exactly its price";
+    EXPECT_FALSE(ButtonAt("buy_OnClick3")->interactable);
+    EXPECT_FALSE(Tap("buy_OnClick4"));
+    ASSERT_TRUE(Tap("buy_OnClick2"));
+    Frames(2);
+    const PlayerDb p = LoadRecord<PlayerDb>();
+    EXPECT_EQ(p.IAP, 0);
+    EXPECT_EQ(p.Coin, 2505);
+    EXPECT_EQ(PublicClass::indexNotify, 5);
+    EXPECT_EQ(PublicClass::ScenePrev, "BuyCoin");
+    EXPECT_TRUE(engine->IsSceneLoaded("notifyBox"));
+    EXPECT_FALSE(engine->IsSceneLoaded("BuyCoin"));
+}

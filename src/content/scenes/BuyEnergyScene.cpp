@@ -69,4 +69,5 @@ void BuildBuyEnergyScene(ql::Engine& engine) {
 void RegisterEconomyScenes() {
     ql::SceneRegistry::RegisterScene("BuyEnergy", BuildBuyEnergyScene);
     ql::SceneRegistry::RegisterScene("shopMenu", BuildShopMenuScene);
+    ql::SceneRegistry::RegisterScene("BuyCoin", BuildBuyCoinScene);
 }

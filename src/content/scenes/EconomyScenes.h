@@ -4,7 +4,8 @@ namespace ql {
 class Engine;
 }
 
-/// The shop screens: the shop "shopMenu" and the energy exchange "BuyEnergy".
+/// The shop screens: the shop "shopMenu", the gold exchange "BuyCoin" and the energy exchange
+/// "BuyEnergy".
 void RegisterEconomyScenes();
 
 /// "BuyEnergy": a card with the chosen amount ("TextView") between "Minus_Onclick" and
@@ -15,3 +16,7 @@ void BuildBuyEnergyScene(ql::Engine& engine);
 /// the gold packs "GoldPanel" and energy packs "GemPanel" over them, each with its six buttons
 /// ("PressBuyGoldByIndex3", ...), the balances and the back button "actionBack_MenuShop".
 void BuildShopMenuScene(ql::Engine& engine);
+
+/// "BuyCoin": rows "ItemCoin1".."4", each with its gold, price and button "buy_OnClick<index>", and
+/// the round "Close_OnClick".
+void BuildBuyCoinScene(ql::Engine& engine);
