@@ -70,4 +70,5 @@ void RegisterEconomyScenes() {
     ql::SceneRegistry::RegisterScene("BuyEnergy", BuildBuyEnergyScene);
     ql::SceneRegistry::RegisterScene("shopMenu", BuildShopMenuScene);
     ql::SceneRegistry::RegisterScene("BuyCoin", BuildBuyCoinScene);
+    RegisterCustomShop();
 }

@@ -20,3 +20,11 @@ void BuildShopMenuScene(ql::Engine& engine);
 /// "BuyCoin": rows "ItemCoin1".."4", each with its gold, price and button "buy_OnClick<index>", and
 /// the round "Close_OnClick".
 void BuildBuyCoinScene(ql::Engine& engine);
+
+/// "CustomShop": the in-level shop over the battle (shopControll), with "Top" ("textGold",
+/// "textClose"), rows of the template "ShopItemRow" (itemShopControll, buy button "BuyItem") and the
+/// round "CloseOnClick".
+void BuildCustomShopScene(ql::Engine& engine);
+/// The battle's "OpenCustomShop" button, shown until the fight starts (CustomShopButton).
+void BuildCustomShopButton(ql::Engine& engine);
+void RegisterCustomShop();

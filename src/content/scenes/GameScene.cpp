@@ -5,6 +5,7 @@
 #include "content/battlefield/CameraRig.h"
 #include "content/hud/BattleHud.h"
 #include "content/items/ItemContent.h"
+#include "content/scenes/EconomyScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "data/PublicClass.h"
@@ -160,6 +161,7 @@ void BuildGameScene(ql::Engine& engine) {
     BuildBattleHud(engine);
     ClockAlarm(engine);
     PauseButton(engine);
+    BuildCustomShopButton(engine);
 
     CampingControl& level = LevelController(engine);
     BuildBattleOverlay(engine, level, *camera.GetComponent<CameraFollow>());
