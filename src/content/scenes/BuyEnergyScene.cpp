@@ -71,4 +71,6 @@ void RegisterEconomyScenes() {
     ql::SceneRegistry::RegisterScene("shopMenu", BuildShopMenuScene);
     ql::SceneRegistry::RegisterScene("BuyCoin", BuildBuyCoinScene);
     RegisterCustomShop();
+    ql::SceneRegistry::RegisterScene("dailyMenu", BuildDailyScene);
+    ql::SceneRegistry::RegisterScene("Daily", BuildDailyScene);
 }

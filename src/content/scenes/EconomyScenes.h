@@ -28,3 +28,7 @@ void BuildCustomShopScene(ql::Engine& engine);
 /// The battle's "OpenCustomShop" button, shown until the fight starts (CustomShopButton).
 void BuildCustomShopButton(ql::Engine& engine);
 void RegisterCustomShop();
+
+/// "dailyMenu" and "Daily": the eight day buttons "PressGetGiftByDay<d>" with their locked
+/// overlays "Daily_Disable_Image_Day<d>", and the back button "actionBack_MenuGame" (DailyControl).
+void BuildDailyScene(ql::Engine& engine);
