@@ -73,4 +73,5 @@ void RegisterEconomyScenes() {
     RegisterCustomShop();
     ql::SceneRegistry::RegisterScene("dailyMenu", BuildDailyScene);
     ql::SceneRegistry::RegisterScene("Daily", BuildDailyScene);
+    ql::SceneRegistry::RegisterScene("SpinWheel", BuildSpinWheelScene);
 }

@@ -32,3 +32,7 @@ void RegisterCustomShop();
 /// "dailyMenu" and "Daily": the eight day buttons "PressGetGiftByDay<d>" with their locked
 /// overlays "Daily_Disable_Image_Day<d>", and the back button "actionBack_MenuGame" (DailyControl).
 void BuildDailyScene(ql::Engine& engine);
+
+/// "SpinWheel": the wheel "Wheel" with its pointer, the spin button "spin", "HideSpins", the
+/// result panel "EffectPanel" with "Claim", and "PanelAlerts" (Spins).
+void BuildSpinWheelScene(ql::Engine& engine);
