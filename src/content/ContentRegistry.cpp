@@ -8,6 +8,7 @@
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
 #include "content/scenes/CharacterScenes.h"
+#include "content/scenes/EconomyScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/NoticeScenes.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     RegisterSettingScenes();
     RegisterRewardScenes();
     RegisterResultScenes();
+    RegisterEconomyScenes();
     ItemContent::Register();
     HudTextPop::Register();
     RegisterArtPaths();

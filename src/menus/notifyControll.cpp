@@ -3,6 +3,7 @@
 #include "data/Notifys.h"
 #include "data/PublicClass.h"
 #include "data/holders/Notify.h"
+#include "economy/Spins.h"
 #include "economy/WheelVideoOffer.h"
 #include "menus/CharacterDeleter.h"
 #include "platform/core/Engine.h"
@@ -90,8 +91,9 @@ void notifyControll::No() {
             engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
             return;
         case kWheelVideo:
+            // The wheel has closed itself to ask; the skip is a stored step, no live wheel needed.
             if (WheelVideoOffer* wheel = WheelVideoOffer::Running()) wheel->actionSkipWatchVideo();
-            else ql::Log::Warning("notice box: no lucky wheel to skip the video on");
+            else Spins::SkipVideoStep();
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/ui/BackKey.h"
+#include "content/ui/EnergyMeter.h"
 #include "content/ui/LevelMap.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
@@ -60,7 +61,9 @@ void BuildChooseLevelCampaingScene(ql::Engine& engine) {
     auto& readout = canvas.AddComponent<BalanceReadout>();
     readout.Player = &profile;
     readout.TextPower = &power.value;
-    readout.TextEnergy = &energy.value;
+    // The energy pill belongs to the regeneration engine: amount of cap and the countdown under it.
+    EnergyMeter::Attach(canvas, &energy.value,
+                        &EnergyMeter::CountdownLabel(bar, {0.f, 0.f}, {Layout::EnergyX + 50, Layout::PillY + 44}, {Layout::PillWidth - 60, 22}));
 
     LevelMap::BuyPowerPanel(canvas);
 }

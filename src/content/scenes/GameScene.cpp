@@ -7,6 +7,7 @@
 #include "content/hud/BattleHud.h"
 #include "content/hud/TutorialHud.h"
 #include "content/items/ItemContent.h"
+#include "content/scenes/EconomyScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "data/PublicClass.h"
@@ -168,6 +169,7 @@ void BuildGameScene(ql::Engine& engine) {
     weather.PanelTutorialGame = &BuildTutorialPanel(hud).gameObject();
     ClockAlarm(engine);
     PauseButton(engine);
+    BuildCustomShopButton(engine);
 
     CampingControl& level = LevelController(engine);
     BuildBattleOverlay(engine, level, *camera.GetComponent<CameraFollow>());

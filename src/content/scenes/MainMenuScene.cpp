@@ -4,6 +4,7 @@
 #include "content/art/Landscape.h"
 #include "content/scenes/CharacterScenes.h"
 #include "content/ui/BackKey.h"
+#include "content/ui/EnergyMeter.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
@@ -36,6 +37,8 @@ constexpr float PillY = 42;  // centre line of the currency pills
 constexpr float CoinX = 330, GemX = 540, PowerX = 750;
 constexpr float CoinWidth = 190, GemWidth = 190, PowerWidth = 220;
 constexpr float GearSize = 58;
+// The campaign energy, under the top bar between the play button and the side column.
+constexpr float EnergyX = 740, EnergyY = 96, EnergyWidth = 250;
 
 // The stage: everything left of the side column.
 constexpr float StageWidth = 1010;
@@ -352,6 +355,7 @@ void BuildMainMenuScene(ql::Engine& engine) {
     routes.developerPage = ql::Settings::String("developerPage");
 
     BuildTopBar(canvas, hub);
+    EnergyMeter::Hub(canvas, canvas, {Layout::EnergyX, Layout::EnergyY}, Layout::EnergyWidth);
     BuildStage(canvas, hub);
     BuildSideColumn(canvas, routes);
     BuildPanels(canvas, hub);
