@@ -142,9 +142,9 @@ TEST(ItemUpgradeTest, TempleTotalsCompoundTheKindsItemsAndLeaveOutTypes3And4) {
 }
 
 // A purchase writes two records as one change.
-class PurchaseJournalTest : public EngineTest {};
+class RecordJournalTest : public EngineTest {};
 
-TEST_F(PurchaseJournalTest, AKillAfterTheJournalLeavesTheWholeChangeForTheNextStart) {
+TEST_F(RecordJournalTest, AKillAfterTheJournalLeavesTheWholeChangeForTheNextStart) {
     PlayerDb profile = DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb"));
     MCDbs kinds = DataRader::Load<MCDbs>(DataRader::RecordName("MCDbs"));
     profile.IAP = 50;
