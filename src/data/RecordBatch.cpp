@@ -43,6 +43,7 @@ std::string RecordBatch::JournalPath() {
 }
 
 bool RecordBatch::Commit() {
+    knownClear_.clear();
     std::string journal;
     for (const Entry& e : entries_) {
         auto cipher = DataRader::EncryptWithKey(e.xml, DataRader::RecordKey());
@@ -72,7 +73,11 @@ bool RecordBatch::Commit() {
 bool RecordBatch::RecoverPending() {
     std::error_code ec;
     const std::string path = JournalPath();
-    if (!std::filesystem::exists(path, ec)) return false;
+    if (path == knownClear_) return false;
+    if (!std::filesystem::exists(path, ec)) {
+        knownClear_ = path;
+        return false;
+    }
     const auto text = ql::AtomicFile::Read(path);
     if (text && ApplyJournal(*text)) {
         std::filesystem::remove(path, ec);
@@ -83,5 +88,6 @@ bool RecordBatch::RecoverPending() {
         ql::AtomicFile::KeepAside(path);
         ql::Log::Error("records: the journal " + path + " could not be replayed; kept aside");
     }
+    knownClear_ = path;
     return true;
 }

@@ -41,4 +41,8 @@ private:
     };
     std::vector<Entry> entries_;
     static inline int stopAfter_ = -1;
+    // The journal path last seen without a journal: every record load asks for recovery, and
+    // only a commit can leave a journal behind, so the file is looked for once per data folder
+    // and again after each commit, not on every load.
+    static inline std::string knownClear_;
 };

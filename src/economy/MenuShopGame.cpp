@@ -76,22 +76,11 @@ void MenuShopGame::Alert(int code) {
 
 // Each purchase reads the stored profile first (another screen may have changed it) and writes
 // it once, price and goods together.
-void MenuShopGame::GetCoin(int coin, int price) {
-    if (!Reload()) return;
-    PlayerDb& p = MyPlayer->Player;
-    if (p.Gem < price) {
-        PreferenceStore::SetInt(PrefKeys::indexPanel, 2);
-        Alert(kAlertNoGems);
-        return;
-    }
-    p.Gem -= price;
-    p.Coin = Plus(p.Coin, coin);
-    if (!MyPlayer->Save()) return void(Reload());
-    PreferenceStore::SetInt(PrefKeys::indexPanel, 1);
-    Alert(kAlertBought);
-}
+void MenuShopGame::GetCoin(int coin, int price) { BuyWithGems(&PlayerDb::Coin, coin, price, 1); }
 
-void MenuShopGame::GetPower(int power, int price) {
+void MenuShopGame::GetPower(int power, int price) { BuyWithGems(&PlayerDb::Power, power, price, 3); }
+
+void MenuShopGame::BuyWithGems(int PlayerDb::*balance, int amount, int price, int panelAfter) {
     if (!Reload()) return;
     PlayerDb& p = MyPlayer->Player;
     if (p.Gem < price) {
@@ -100,9 +89,9 @@ void MenuShopGame::GetPower(int power, int price) {
         return;
     }
     p.Gem -= price;
-    p.Power = Plus(p.Power, power);
+    p.*balance = Plus(p.*balance, amount);
     if (!MyPlayer->Save()) return void(Reload());
-    PreferenceStore::SetInt(PrefKeys::indexPanel, 3);
+    PreferenceStore::SetInt(PrefKeys::indexPanel, panelAfter);
     Alert(kAlertBought);
 }
 

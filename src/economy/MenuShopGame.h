@@ -1,4 +1,5 @@
 #pragma once
+#include "data/PlayerDb.h"
 #include "platform/core/Behaviour.h"
 
 class player;
@@ -47,5 +48,8 @@ public:
 
 private:
     bool Reload();
+    /// One gem purchase: `amount` onto `balance` for `price` gems, the profile saved once, then
+    /// the tab `panelAfter` and the alert.
+    void BuyWithGems(int PlayerDb::*balance, int amount, int price, int panelAfter);
     void Alert(int code);
 };
