@@ -2,6 +2,7 @@
 
 #include "hero/HeroShot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr int kRainArrows = 5;
@@ -52,9 +53,12 @@ void AttackHeroCung::BulletMuaTenAfterSecond() {
 }
 
 ql::Routine AttackHeroCung::Wait(float seconds, std::function<void()> action) {
-    co_await ql::WaitSeconds{seconds};
+    // Each wait is measured from the start, so the frames the waits end in do not add up.
+    const double start = ql::Time::time();
+    double due = seconds;
     for (int i = 0; i < kRainArrows; ++i) {
-        if (i > 0) co_await ql::WaitSeconds{seconds + kRainStep * static_cast<float>(i)};
+        if (i > 0) due += seconds + kRainStep * static_cast<float>(i);
+        co_await ql::WaitSeconds{static_cast<float>(start + due - ql::Time::time())};
         action();
     }
 }

@@ -4,6 +4,7 @@
 #include "hero/mainController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -100,9 +101,12 @@ void AttackPhep::BulletBaoSetAfterSecond() {
 }
 
 ql::Routine AttackPhep::Wait(float seconds, std::function<void()> action) {
-    co_await ql::WaitSeconds{seconds};
+    // Each wait is measured from the start, so the frames the waits end in do not add up.
+    const double start = ql::Time::time();
+    double due = seconds;
     for (int i = 0; i < kStorms; ++i) {
-        if (i > 0) co_await ql::WaitSeconds{seconds + kStormGap};
+        if (i > 0) due += seconds + kStormGap;
+        co_await ql::WaitSeconds{static_cast<float>(start + due - ql::Time::time())};
         action();
     }
 }

@@ -4,6 +4,7 @@
 #include "hero/mainController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace {
@@ -106,9 +107,12 @@ void WeaponManager::ShowSkillMuaDan() {
 }
 
 ql::Routine WeaponManager::Wait(float seconds, std::function<void()> action) {
-    co_await ql::WaitSeconds{seconds};
+    // Each wait is measured from the start, so the frames the waits end in do not add up.
+    const double start = ql::Time::time();
+    double due = seconds;
     for (int i = 0; i < kRainBursts; ++i) {
-        if (i > 0) co_await ql::WaitSeconds{seconds + kRainGap};
+        if (i > 0) due += seconds + kRainGap;
+        co_await ql::WaitSeconds{static_cast<float>(start + due - ql::Time::time())};
         action();
     }
 }

@@ -80,7 +80,10 @@ enum class Detector { Cung, Phep, Sung };
 
 struct ShotDef {
     const char* name;
+    /// The trigger box, along the flight; `reach` more of it hangs below the shot, so that a
+    /// shot fired level from the hero's chest still meets the short monsters it flies over.
     Vec2 box;
+    float reach;
     float lifetime;
     bool stopOnMonster;
     bool stopOnGround;
@@ -97,7 +100,8 @@ ql::GameObject& ShotBody(ql::Engine& e, const ShotDef& d) {
     body.SetGravityScale(0.f);
     body.SetConstraints(ql::BodyConstraints::FreezeRotation);
     auto& box = root.AddComponent<ql::BoxCollider2D>();
-    box.SetSize(d.box);
+    box.SetSize({d.box.x, d.box.y + d.reach});
+    box.SetOffset({0.f, -d.reach * 0.5f});
     box.SetTrigger(true);
     switch (d.detector) {
         case Detector::Cung: root.AddComponent<ColliderHeroCung>(); break;
@@ -145,7 +149,7 @@ void Fade(ql::GameObject& go, float lifetime, float grow = 1.f) {
 // ---- the gunner -------------------------------------------------------------------------------
 
 ql::GameObject& BuildBullet(ql::Engine& e) {
-    ql::GameObject& root = ShotBody(e, {HeroProjectiles::Bullet, {0.55f, 0.24f}, 3.f, true, false, HeroProjectiles::BulletSpark, Detector::Sung});
+    ql::GameObject& root = ShotBody(e, {HeroProjectiles::Bullet, {0.55f, 0.24f}, 1.1f, 3.f, true, false, HeroProjectiles::BulletSpark, Detector::Sung});
     ql::WorldMesh& m = Art(root, kShotOrder);
     m.RadialEllipse({-0.05f, 0.f}, {0.42f, 0.17f}, Color::Hex(0xFFE27A, 0.7f), Color::Hex(0xFF8A20, 0.f), 20);
     m.Capsule({-0.2f, 0.f}, {0.12f, 0.f}, 0.075f, Color::Hex(0xFFF6C8), Color::Hex(0xF2A93B));
@@ -155,7 +159,7 @@ ql::GameObject& BuildBullet(ql::Engine& e) {
 }
 
 ql::GameObject& BuildBulletHeavy(ql::Engine& e) {
-    ql::GameObject& root = ShotBody(e, {HeroProjectiles::BulletHeavy, {0.7f, 0.7f}, 4.f, false, false, HeroProjectiles::BulletSpark, Detector::Sung});
+    ql::GameObject& root = ShotBody(e, {HeroProjectiles::BulletHeavy, {0.7f, 0.7f}, 0.5f, 4.f, false, false, HeroProjectiles::BulletSpark, Detector::Sung});
     ql::WorldMesh& m = Art(root, kShotOrder);
     m.RadialEllipse({}, {0.6f, 0.5f}, Color::Hex(0x9FE8FF, 0.75f), Color::Hex(0x2A7BFF, 0.f), 28);
     m.Ellipse({}, {0.26f, 0.24f}, Color::Hex(0xFFFFFF), Color::Hex(0x9FE8FF));
@@ -219,13 +223,13 @@ void ArrowArt(ql::WorldMesh& m, float length, Color shaft, Color head, Color fle
 }
 
 ql::GameObject& BuildArrow(ql::Engine& e) {
-    ql::GameObject& root = ShotBody(e, {HeroProjectiles::Arrow, {1.f, 0.16f}, 3.f, true, true, HeroProjectiles::ArrowSplinter, Detector::Cung});
+    ql::GameObject& root = ShotBody(e, {HeroProjectiles::Arrow, {1.f, 0.16f}, 1.f, 3.f, true, true, HeroProjectiles::ArrowSplinter, Detector::Cung});
     ArrowArt(Art(root, kShotOrder), 1.f, Color::Hex(0x9A6A3A), Color::Hex(0xE8EEF4), Color::Hex(0xE0384A), Color::Hex(0xFFF4DC, 0.45f));
     return root;
 }
 
 ql::GameObject& BuildArrowSkill(ql::Engine& e) {
-    ql::GameObject& root = ShotBody(e, {HeroProjectiles::ArrowSkill, {1.7f, 0.5f}, 3.f, false, false, HeroProjectiles::ArrowSplinter, Detector::Cung});
+    ql::GameObject& root = ShotBody(e, {HeroProjectiles::ArrowSkill, {1.7f, 0.5f}, 0.9f, 3.f, false, false, HeroProjectiles::ArrowSplinter, Detector::Cung});
     ql::WorldMesh& m = Art(root, kShotOrder);
     m.RadialEllipse({0.1f, 0.f}, {1.3f, 0.5f}, Color::Hex(0xC8FF8A, 0.6f), Color::Hex(0x3AC060, 0.f), 28);
     ArrowArt(m, 1.7f, Color::Hex(0xF2E6A0), Color::Hex(0xFFFFFF), Color::Hex(0x7CE07A), Color::Hex(0xE8FFD0, 0.5f));
@@ -294,7 +298,7 @@ ql::GameObject& BuildArrowRainTail(ql::Engine& e) {
 // ---- the mage ---------------------------------------------------------------------------------
 
 ql::GameObject& BuildMagicBall(ql::Engine& e) {
-    ql::GameObject& root = ShotBody(e, {HeroProjectiles::MagicBall, {0.55f, 0.55f}, 4.f, true, false, HeroProjectiles::MagicBurst, Detector::Phep});
+    ql::GameObject& root = ShotBody(e, {HeroProjectiles::MagicBall, {0.55f, 0.55f}, 0.8f, 4.f, true, false, HeroProjectiles::MagicBurst, Detector::Phep});
     ql::WorldMesh& m = Art(root, kShotOrder);
     m.RadialEllipse({}, {0.55f, 0.55f}, Color::Hex(0xE0A0FF, 0.75f), Color::Hex(0x7A2AD0, 0.f), 28);
     m.Ellipse({}, {0.22f, 0.22f}, Color::Hex(0xFFF0FF), Color::Hex(0xC070FF));
@@ -307,7 +311,7 @@ ql::GameObject& BuildMagicBall(ql::Engine& e) {
 }
 
 ql::GameObject& BuildBolt(ql::Engine& e) {
-    ql::GameObject& root = ShotBody(e, {HeroProjectiles::Bolt, {1.2f, 0.2f}, 1.5f, true, true, HeroProjectiles::MagicBurst, Detector::Phep});
+    ql::GameObject& root = ShotBody(e, {HeroProjectiles::Bolt, {1.2f, 0.2f}, 0.f, 1.5f, true, true, HeroProjectiles::MagicBurst, Detector::Phep});
     ql::WorldMesh& m = Art(root, kShotOrder);
     m.RadialEllipse({0.f, 0.f}, {0.9f, 0.22f}, Color::Hex(0xA0E8FF, 0.65f), Color::Hex(0x4A6AFF, 0.f), 24);
     const std::vector<Vec2> lance{{-0.7f, 0.f}, {0.1f, 0.08f}, {0.55f, 0.f}, {0.1f, -0.08f}};

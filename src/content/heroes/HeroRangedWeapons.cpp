@@ -31,11 +31,11 @@ void ArmGun(ql::GameObject& hero) {
     w.fireball = HeroProjectiles::Bullet;
     w.fireballAttack3 = HeroProjectiles::BulletHeavy;
     w.FireMuaDanSkill2 = HeroProjectiles::BulletRain;
-    w.pointVienDanAttack1 = Point(hero, "pointVienDanAttack1", {0.95f, 1.42f});
-    w.pointVienDanAttack2 = Point(hero, "pointVienDanAttack2", {0.95f, 1.5f});
+    w.pointVienDanAttack1 = Point(hero, "pointVienDanAttack1", {1.4f, 1.5f});
+    w.pointVienDanAttack2 = Point(hero, "pointVienDanAttack2", {1.4f, 1.56f});
     // Pattern 3 leaves one unit towards world −x of this point: facing right, just ahead of the
     // muzzle.
-    w.pointVienDanAttack3 = Point(hero, "pointVienDanAttack3", {1.95f, 1.32f});
+    w.pointVienDanAttack3 = Point(hero, "pointVienDanAttack3", {2.3f, 1.42f});
     const char* ring[8] = {"pointVienDan1Attack4", "pointVienDan2Attack4", "pointVienDan3Attack4", "pointVienDan4Attack4",
                            "pointVienDan5Attack4", "pointVienDan6Attack4", "pointVienDan7Attack4", "pointVienDan8Attack4"};
     const float angles[8] = {10.f, 45.f, 90.f, 135.f, 180.f, 225.f, 270.f, 315.f};
@@ -45,7 +45,7 @@ void ArmGun(ql::GameObject& hero) {
         const float r = angles[i] * 3.14159265f / 180.f;
         *fields[i] = Point(hero, ring[i], kChest + ql::Vec2{std::cos(r), std::sin(r)} * kRingRadius);
     }
-    w.pointVienDanSkill1 = Point(hero, "pointVienDanSkill1", {1.f, 1.38f});
+    w.pointVienDanSkill1 = Point(hero, "pointVienDanSkill1", {1.4f, 1.5f});
     w.PointMuaDanSkill2 = Point(hero, "PointMuaDanSkill2", {kRainAhead, 0.f});
 }
 
