@@ -12,6 +12,7 @@
 #include "hero/AttackHeroCung.h"
 #include "hero/AttackPhep.h"
 #include "hero/HeroShotLife.h"
+#include "hero/LoopMuiTen.h"
 #include "hero/WeaponManager.h"
 #include "test_hero_fixture.h"
 
@@ -134,6 +135,32 @@ TEST_F(RangedAttackTest, GunThirdStepLeavesOneUnitTowardsMinusXWhateverTheFacing
         w->ActionBanVienDan(3);
         ExpectNear(Shots(HeroProjectiles::BulletHeavy).at(0)->transform().position(), muzzle + ql::Vec2{-1.f, 0.f}, "spawn point");
     }
+    // The shell swells to 1.5 once it has flown 0.3 s.
+    ql::GameObject* shell = Shots(HeroProjectiles::BulletHeavy).at(0);
+    Seconds(0.2f);
+    ExpectNear(shell->transform().localScale(), {1.f, 1.f}, "before");
+    Seconds(0.2f);
+    ExpectNear(shell->transform().localScale(), {1.5f, 1.5f}, "after");
+}
+
+TEST_F(RangedAttackTest, LoopMuiTenRepeatsItsArrowEffectEveryTwoSecondsWhereItStands) {
+    Field();
+    SpawnLog log;
+    LogTemplate("TestArrowFx", log);
+    ql::GameObject& spawner = engine->CreateObject("Spawner");
+    spawner.transform().SetPosition({2.f, 1.f});
+    spawner.AddComponent<LoopMuiTen>().fireball = "TestArrowFx";
+    const double t0 = ql::Time::time();
+    Run(1.f);
+    spawner.transform().SetPosition({5.f, 1.f});
+    Run(3.2f);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_NEAR(log.entries[0].at - t0, 2.0, 0.041);
+    EXPECT_NEAR(log.entries[1].at - t0, 4.0, 0.061);
+    ExpectNear(log.entries[0].position, {5.f, 1.f}, "first copy");
+    engine->Destroy(spawner);
+    Run(2.5f);
+    EXPECT_EQ(log.entries.size(), 2u) << "the loop ends with its spawner";
 }
 
 TEST_F(RangedAttackTest, AnUnknownPatternFiresNothingButStartsTheCoolDown) {
