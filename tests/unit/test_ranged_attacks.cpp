@@ -181,6 +181,25 @@ TEST_F(RangedAttackTest, AnUnknownPatternFiresNothingButStartsTheCoolDown) {
     w->ActionBanVienDan(1);
     w->ActionBanVienDan(1);
     EXPECT_EQ(Shots(HeroProjectiles::Bullet).size(), 2u);
+
+    // The keyboard shortcut waits for it: Q right after a shot does nothing, Q later fires one
+    // bullet from the hero, along the way it faces.
+    ClearShots();
+    Face(h, -1.f);
+    auto q = [this] {
+        engine->input().SetKey('q', true);
+        Steps(1);
+        engine->input().SetKey('q', false);
+    };
+    w->ActionBanVienDan(7);
+    q();
+    EXPECT_TRUE(Shots(HeroProjectiles::Bullet).empty());
+    Steps(6);
+    q();
+    const auto shots = Shots(HeroProjectiles::Bullet);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_NEAR(shots[0]->transform().rotation(), 180.f, 1e-3f);
+    ExpectNear(Velocity(*shots[0]), {-4.f, 0.f}, "shortcut shot");
 }
 
 TEST_F(RangedAttackTest, TheVolleyTakesTheFacingAtEachShot) {
