@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -39,6 +40,13 @@ constexpr float kDashGap = 4.f;
 constexpr float kEscapeHealth = 0.35f;
 constexpr float kShieldHealth = 0.75f;
 constexpr int kEscapeTurn = 4;
+/// A ranged hero stops this far inside the edge of the view, and shoots from there at a monster
+/// up to this much beyond its reach.
+constexpr float kViewEdge = 2.2f;
+constexpr float kEdgeShotReach = 4.f;
+constexpr float kBowLeap = 1.5f;
+/// Monsters this much farther than the nearest count as one group for an area skill.
+constexpr float kGroupSpread = 3.f;
 
 bool Swinging(const ql::GameObject& monster) {
     const auto* anim = monster.GetComponent<ql::Animator>();
@@ -135,6 +143,13 @@ void AutoplayBot::Think() {
         } else {
             strike = true;
         }
+        if (reach_.tooClose > 0.f && NearViewEdge(hx, axis) && hero->FacingSign() == side) {
+            // A ranged hero holds its ground at the edge of the view and shoots from there: the
+            // camera's walls move with the camera, and one that sweeps past a hero walking at it
+            // leaves the hero outside the fight.
+            axis = 0.f;
+            strike = d <= reach_.strike + kEdgeShotReach;
+        }
     }
 
     if (strike) WatchDamage(t);
@@ -176,6 +191,13 @@ void AutoplayBot::Strike() {
     attackBeat_ = (attackBeat_ + 1) % (kAttackHold + kAttackGap);
 }
 
+bool AutoplayBot::NearViewEdge(float heroX, float axis) const {
+    const ql::Camera* cam = ql::Camera::main();
+    if (!cam || axis == 0.f) return false;
+    const ql::Rect view = cam->ViewRect();
+    return axis < 0.f ? heroX < view.x + kViewEdge : heroX > view.x + view.w - kViewEdge;
+}
+
 bool AutoplayBot::ButtonUsable(const char* name) const {
     ql::GameObject* go = engine_.Find(name);
     const auto* button = go ? go->GetComponent<ql::Button>() : nullptr;
@@ -199,7 +221,21 @@ int AutoplayBot::ChooseSkill(const ql::GameObject& hero, const mainController& m
     // Skills go the way the hero faces: only at a close monster it faces.
     const bool close = d <= reach_.strike + kSkillReach && mc.FacingSign() == side;
     if (!close) return 0;
-    if (ButtonUsable("Skill1")) return 1;
+    // The bow hero's skill 1 leaps back 1.5 units along world −x: never with the view's left
+    // edge that close behind.
+    const bool leapBlocked = kind_ == 2 && NearViewEdge(hero.transform().position().x - kBowLeap, -1.f);
+    if (reach_.tooClose > 0.f) {
+        // A ranged hero saves its area skill (the bow's arrow rain, the gun's bullet rain, the
+        // mage's storm) for a group in front of it, and spends the other on a single monster.
+        const int area = kind_ == 5 ? 1 : 2, single = 3 - area;
+        const bool group = t.alive >= 2 && t.nearestOther <= d + kGroupSpread;
+        const char* areaButton = area == 1 ? "Skill1" : "Skill2";
+        const char* singleButton = single == 1 ? "Skill1" : "Skill2";
+        if (group && ButtonUsable(areaButton) && !(area == 1 && leapBlocked)) return area;
+        if (!group && ButtonUsable(singleButton) && !(single == 1 && leapBlocked)) return single;
+        return 0;
+    }
+    if (!leapBlocked && ButtonUsable("Skill1")) return 1;
     if (ButtonUsable("Skill2") && (!shield || hp < kShieldHealth || t.nearestOther < reach_.strike + kSkillReach)) return 2;
     return 0;
 }

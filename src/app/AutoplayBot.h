@@ -22,6 +22,13 @@ class mainController;
 /// little so the monster follows it into the open, and goes for it again as soon as the other wall
 /// holds it; one that is held with no monster about jumps.
 ///
+/// A ranged hero (bow, gun, magic) fights from its reach, turned to the nearest monster; it holds
+/// its ground a little inside the edge of the view rather than walk out of it after a monster
+/// still beyond (the camera's walls move with the camera), and shoots from there. It keeps its
+/// area skill (arrow rain, bullet rain, storm) for a group in front of it and spends the other
+/// skill on a single monster; the bow hero never leaps back (its skill 1) with the view's left
+/// edge close behind.
+///
 /// Skills go through their on-screen buttons, only while a button is usable (its skill open,
 /// cooled down, paid for, no other skill running): skill 1 and skill 2 when a monster is close
 /// (the shield bearer raises its red shield only once it is hurt or crowded), the dash to close a
@@ -70,6 +77,8 @@ private:
     int ChooseSkill(const ql::GameObject& hero, const mainController& mc, const Target& t, float axis) const;
     void UseSkills(const ql::GameObject& hero, const mainController& mc, const Target& t, float& axis);
     bool ButtonUsable(const char* name) const;
+    /// Moving by `axis` takes the hero at `heroX` to within a few units of the view's edge.
+    bool NearViewEdge(float heroX, float axis) const;
     void WatchStuck(float heroX, float axis, bool chasing);
     void WatchDamage(const Target& t);
 

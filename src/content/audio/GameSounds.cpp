@@ -187,6 +187,10 @@ void RegisterAll() {
     Effect("Sounds/land", {burst(500, 80, 0.1f, 0.35f, 0.7f), thump(120, 50, 0.4f)});
     SynthVoice twang = Voice(Wave::Saw, 900, 300, 0.002f, 0.02f, 0.1f, 0.14f);
     Effect("Sounds/arrow", {burst(6000, 2500, 0.12f, 0.22f, 0.1f), twang});
+    // The arrow rain: a hiss of many shafts falling, then their thuds.
+    SynthVoice hiss = Voice(Wave::Noise, 7000, 1800, 0.08f, 0.1f, 0.35f, 0.26f);
+    hiss.lowpass = 0.2f;
+    Effect("Sounds/arrowRain", {hiss, burst(900, 120, 0.18f, 0.3f, 0.6f)});
     SynthVoice crack = burst(3500, 300, 0.22f, 0.6f, 0.15f);
     crack.punch = 1.f;
     Effect("Sounds/shot", {crack, thump(140, 40, 0.55f)});

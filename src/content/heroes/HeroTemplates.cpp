@@ -7,7 +7,9 @@
 #include "content/heroes/HeroIcons.h"
 #include "content/heroes/HeroKinds.h"
 #include "content/heroes/HeroPuppetArt.h"
+#include "content/heroes/HeroProjectiles.h"
 #include "content/heroes/HeroPuppetMoves.h"
+#include "content/heroes/HeroRangedWeapons.h"
 #include "content/heroes/HeroRig.h"
 #include "content/heroes/HeroSkillEffects.h"
 #include "content/heroes/HeroStateMachine.h"
@@ -183,7 +185,8 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     auto& sounds = root.AddComponent<soundMainController>();
     sounds.mySound = SoundsOf(k);
     sounds.AudioEffectNoHeroDao = "Sounds/explosion";
-    sounds.AudioMuaTenCung = "Sounds/arrow";
+    sounds.AudioMuaTenCung = "Sounds/arrowRain";
+    HeroRangedWeapons::Arm(root, k);
 
     auto& skills = root.AddComponent<mainSkillControll>();
     skills.LocalSkill = HeroStateMachine::For(k);
@@ -256,6 +259,7 @@ void RegisterHeroTemplates() {
     StateAnimationScript::Register();
     SkipShowWhenRespawned::Register();
     HeroSkillEffects::Register();
+    HeroProjectiles::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
         ql::PuppetLibrary::Register(HeroKinds::PuppetName(k), [k] { return BuildPuppet(k); }, "Heroes");
