@@ -9,13 +9,14 @@
 #include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/files/Settings.h"
+#include "TestFiles.h"
 
 /// A fresh engine over an empty data directory and the build's resources directory.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() / "quillon-tests" /
+        dataDir = TestScratchRoot() /
                   (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);

@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 TEST(FileRead, WholeFilesOrNothing) {
-    const fs::path dir = fs::temp_directory_path() / "quillon-tests" / "FileRead";
+    const fs::path dir = TestScratchRoot() / "FileRead";
     fs::remove_all(dir);
     fs::create_directories(dir);
 

@@ -15,6 +15,7 @@
 #include "platform/host/ChildProcess.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/StopSignal.h"
+#include "TestFiles.h"
 
 class FrameLoopTest : public EngineTest {
 protected:
@@ -86,7 +87,7 @@ TEST_F(FrameLoopTest, FramesAreFixedOrRealAndNeverLongerThanTheLongestFrame) {
 }
 
 TEST(ChildProcessTest, CapturesOutputAndStandardErrorAndSaysHowTheChildEnded) {
-    const auto errFile = std::filesystem::temp_directory_path() / "quillon-tests" / "child-stderr.log";
+    const auto errFile = TestScratchRoot() / "child-stderr.log";
     std::filesystem::create_directories(errFile.parent_path());
     struct Case {
         const char* script;
