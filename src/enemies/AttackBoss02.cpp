@@ -1,5 +1,6 @@
 #include "enemies/AttackBoss02.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/BattleTrace.h"
@@ -47,8 +48,7 @@ void AttackBoss02::Fireball() {
     if (!towardPositive) dir.y = -dir.y;
     dir.x *= right;
     if (auto* body = ball->GetComponent<ql::Rigidbody2D>()) body->SetVelocity(dir * speedSkill02Boss02);
-    Arm(*ball);
-    BattleTrace::Write("boss_attack", fireSkill02Boss02);
+    BattleTrace::Write("boss_attack", fireSkill02Boss02, Arm(*ball));
 }
 
 void AttackBoss02::FallingStrike() {
@@ -59,16 +59,17 @@ void AttackBoss02::FallingStrike() {
     if (!strike) return;
     const float k = ql::Random::Range(1.5f, 2.f);
     strike->transform().SetLocalScale(strike->transform().localScale() * k);
-    Arm(*strike);
-    BattleTrace::Write("boss_attack", fireNoSkill03);
+    BattleTrace::Write("boss_attack", fireNoSkill03, Arm(*strike));
 }
 
-void AttackBoss02::Arm(ql::GameObject& spawned) {
+int AttackBoss02::Arm(ql::GameObject& spawned) {
     const EnemyControll* boss = gameObject().GetComponent<EnemyControll>();
-    if (!boss) return;
-    const int damage = boss->Strike().damage;
-    for (EnemySkillControl* area : spawned.GetComponentsInChildren<EnemySkillControl>(true))
-        if (area->m_nDamage <= 0) area->m_nDamage = damage;
+    int armed = 0;
+    for (EnemySkillControl* area : spawned.GetComponentsInChildren<EnemySkillControl>(true)) {
+        if (area->m_nDamage <= 0 && boss) area->m_nDamage = boss->Strike().damage;
+        armed = std::max(armed, area->m_nDamage);
+    }
+    return armed;
 }
 
 const ql::OperationTable* AttackBoss02::Operations() const {

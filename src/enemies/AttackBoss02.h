@@ -42,6 +42,7 @@ private:
     void FallingStrike();
     /// The drawing's world x scale (below 0: the boss faces +x).
     float FacingScale();
-    void Arm(ql::GameObject& spawned);
+    /// Arms the unarmed areas of `spawned`; the damage it now carries (0 when none).
+    int Arm(ql::GameObject& spawned);
     ql::Ref<ql::Puppet> skeleton_;
 };

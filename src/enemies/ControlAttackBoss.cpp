@@ -1,5 +1,7 @@
 #include "enemies/ControlAttackBoss.h"
 
+#include <algorithm>
+
 #include "enemies/BattleTrace.h"
 #include "enemies/EnemyControll.h"
 #include "enemies/EnemySkillControl.h"
@@ -18,12 +20,13 @@ void ControlAttackBoss::EventEffectSetMonsterLuoiLiem() {
     const ql::Vec2 at = point ? point->transform().position() : transform().position();
     ql::GameObject* fx = engine().Spawn(EffectSetMonsterLuoiLiem, at);
     if (!fx) return;
-    if (const EnemyControll* boss = gameObject().GetComponent<EnemyControll>()) {
-        const int damage = boss->Strike().damage;
-        for (EnemySkillControl* area : fx->GetComponentsInChildren<EnemySkillControl>(true))
-            if (area->m_nDamage <= 0) area->m_nDamage = damage;
+    const EnemyControll* boss = gameObject().GetComponent<EnemyControll>();
+    int armed = 0;
+    for (EnemySkillControl* area : fx->GetComponentsInChildren<EnemySkillControl>(true)) {
+        if (area->m_nDamage <= 0 && boss) area->m_nDamage = boss->Strike().damage;
+        armed = std::max(armed, area->m_nDamage);
     }
-    BattleTrace::Write("boss_attack", EffectSetMonsterLuoiLiem);
+    BattleTrace::Write("boss_attack", EffectSetMonsterLuoiLiem, armed);
 }
 
 const ql::OperationTable* ControlAttackBoss::Operations() const {

@@ -62,11 +62,12 @@ ql::GameObject& Root(ql::Engine& e, const char* name) {
 void Marker(ql::GameObject& root, float halfWidth, unsigned glow, unsigned rim) {
     ql::GameObject& go = Part(root, "Marker");
     ql::WorldMesh& m = Shape(go, MonsterEffects::kEffectOrder - 6).Edit();
-    m.RadialEllipse({0.f, 0.02f}, {halfWidth, 0.16f}, Color::Hex(glow, 0.85f), Color::Hex(glow, 0.f), 32);
-    m.Outline(ql::WorldMesh::EllipsePoints({0.f, 0.02f}, {halfWidth * 0.92f, 0.12f}, 32), 0.035f, Color::Hex(rim, 0.9f));
+    m.RadialEllipse({0.f, 0.02f}, {halfWidth * 1.1f, 0.3f}, Color::Hex(glow, 1.f), Color::Hex(glow, 0.f), 32);
+    m.RadialEllipse({0.f, 0.02f}, {halfWidth * 0.7f, 0.12f}, Color::Hex(rim, 0.9f), Color::Hex(glow, 0.f), 32);
+    m.Outline(ql::WorldMesh::EllipsePoints({0.f, 0.02f}, {halfWidth, 0.18f}, 32), 0.06f, Color::Hex(rim, 1.f));
     for (float x : {-0.6f, -0.2f, 0.2f, 0.6f})
-        m.Polygon(std::vector<Vec2>{{x * halfWidth - 0.08f, 0.05f}, {x * halfWidth + 0.12f, 0.05f}, {x * halfWidth + 0.02f, 0.22f}},
-                  Color::Hex(rim, 0.8f));
+        m.Polygon(std::vector<Vec2>{{x * halfWidth - 0.1f, 0.05f}, {x * halfWidth + 0.14f, 0.05f}, {x * halfWidth + 0.02f, 0.34f}},
+                  Color::Hex(rim, 1.f));
 }
 
 ql::GameObject& BuildThornBurst(ql::Engine& e) {
@@ -156,12 +157,12 @@ ql::GameObject& BuildScythe(ql::Engine& e) {
     Marker(root, 1.2f, 0xFF9A2E, 0xFFF0C0);
     ql::GameObject& blast = Part(root, "Blast");
     ql::WorldMesh& m = Shape(blast, MonsterEffects::kEffectOrder).Edit();
-    // A crescent of flame standing on the ground, its edge bright.
+    // A crescent of flame rising from the ground, its edge bright.
     std::vector<Vec2> outer, inner;
     for (int i = 0; i <= 12; ++i) {
         const float a = -1.3f + 2.6f * static_cast<float>(i) / 12.f;
-        outer.push_back({std::sin(a) * 1.2f, 1.25f + std::cos(a) * 0.2f + std::sin(a + 1.57f) * 1.05f});
-        inner.push_back({std::sin(a) * 0.85f, 1.25f + std::sin(a + 1.57f) * 0.6f});
+        outer.push_back({std::sin(a) * 1.3f, std::cos(a) * 2.3f});
+        inner.push_back({std::sin(a) * 0.95f, std::cos(a) * 1.75f + 0.1f});
     }
     std::vector<Vec2> crescent = outer;
     crescent.insert(crescent.end(), inner.rbegin(), inner.rend());

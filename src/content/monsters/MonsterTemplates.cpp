@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/monsters/BossArenaScene.h"
 #include "content/monsters/BossEffects.h"
 #include "content/monsters/DamageLabelRise.h"
 #include "content/monsters/MonsterArrow.h"
@@ -219,6 +220,7 @@ void RegisterMonsterTemplates() {
     MonsterWeaponSwing::Register();
     DamageLabelRise::Register();
     ql::SceneRegistry::RegisterScene("MonsterGallery", BuildMonsterGalleryScene);
+    RegisterBossArenaScenes();
     for (const MonsterKind& kind : MonsterKinds()) {
         ql::PuppetLibrary::Register(kind.puppet, MonsterPuppets::BuilderFor(kind.id), "Monsters");
         ql::SceneRegistry::RegisterTemplate(MonsterTemplateName(kind.id),
