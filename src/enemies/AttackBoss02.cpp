@@ -26,6 +26,8 @@ float AttackBoss02::FacingScale() {
 }
 
 void AttackBoss02::ActionBoss02(int indexPosition) {
+    // A swing the attack pause holds back hurts nobody and leaves nothing.
+    if (const EnemyControll* boss = gameObject().GetComponent<EnemyControll>(); boss && !boss->m_bIsAbleToAttack) return;
     if (indexPosition == 2) Fireball();
     else if (indexPosition == 3)
         for (int i = 0; i < kStrikes; ++i) Invoke([this] { FallingStrike(); }, static_cast<float>(i) / timeDelayNoSkill03);

@@ -17,7 +17,8 @@ class Puppet;
 ///    `timeDelayNoSkill03` seconds, each at a fresh x within [−10, 8] of the boss when it stands
 ///    at x > 0, else within [−8, 10], at height −3.64 (the template finds the ground from there),
 ///    scaled by a factor in [1.5, 2];
-///  - any other number does nothing.
+///  - any other number does nothing, and so does any number while the boss's attack gate is
+///    shut (EnemyControll::m_bIsAbleToAttack clear: the pause after an attack).
 /// Fixed-damage areas (EnemySkillControl) of what it spawns that the template left at 0 take
 /// the boss's strike as it would land now (EnemyControll::Strike).
 class AttackBoss02 : public ql::Behaviour {

@@ -31,6 +31,9 @@ EnemyControll* Boss1SkillController::Controller() {
 ql::GameObject* Boss1SkillController::Show(const std::string& effect, const char* point, float scale, bool away) {
     if (effect.empty()) return nullptr;
     EnemyControll* boss = Controller();
+    // A swing the attack pause holds back (the state machine may start one as the last ends)
+    // looks like an attack but hurts nobody: it leaves no effect either.
+    if (boss && !boss->m_bIsAbleToAttack) return nullptr;
     ql::GameObject* at = gameObject().FindDescendant(point);
     const ql::Vec2 where = at ? at->transform().position() : transform().position();
     ql::GameObject* fx = engine().Spawn(effect, where);

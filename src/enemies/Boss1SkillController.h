@@ -14,7 +14,8 @@ class EnemyControll;
 ///  - attack 2 at "Attack2Effect", 1.6 times as big, facing the hero;
 ///  - attack 3 two effects, at "Attack3Effect1" facing the hero and at "Attack3Effect2" facing
 ///    away, both 1.2 times as big.
-/// An unset template leaves its attack without an effect. The facing is the controller's
+/// An unset template leaves its attack without an effect, and so does a swing made while the
+/// controller's attack gate is shut (m_bIsAbleToAttack clear: the pause after an attack). The facing is the controller's
 /// m_nDirection (EnemyControll or BossController on the same object).
 class Boss1SkillController : public ql::Behaviour {
 public:

@@ -13,6 +13,8 @@ void ControlAttackBoss::Start() { skeleton_ = gameObject().GetComponentInChildre
 
 void ControlAttackBoss::EventEffectSetMonsterLuoiLiem() {
     if (EffectSetMonsterLuoiLiem.empty()) return;
+    const EnemyControll* boss = gameObject().GetComponent<EnemyControll>();
+    if (boss && !boss->m_bIsAbleToAttack) return;  // a swing held back by the attack pause
     if (!skeleton_.alive()) skeleton_ = gameObject().GetComponentInChildren<ql::Puppet>(true);
     const ql::Puppet* p = skeleton_.get();
     const float sx = p ? p->transform().lossyScale().x : transform().lossyScale().x;
@@ -20,7 +22,6 @@ void ControlAttackBoss::EventEffectSetMonsterLuoiLiem() {
     const ql::Vec2 at = point ? point->transform().position() : transform().position();
     ql::GameObject* fx = engine().Spawn(EffectSetMonsterLuoiLiem, at);
     if (!fx) return;
-    const EnemyControll* boss = gameObject().GetComponent<EnemyControll>();
     int armed = 0;
     for (EnemySkillControl* area : fx->GetComponentsInChildren<EnemySkillControl>(true)) {
         if (area->m_nDamage <= 0 && boss) area->m_nDamage = boss->Strike().damage;

@@ -10,7 +10,8 @@ class Puppet;
 
 /// A boss's scythe sweep, called by an attack clip's event EventEffectSetMonsterLuoiLiem: spawns
 /// `EffectSetMonsterLuoiLiem` at `PointEffectSetRight` when the boss's drawing has a negative
-/// world x scale (it faces +x), else at `PointEffectSetLeft`. The effect removes itself (its
+/// world x scale (it faces +x), else at `PointEffectSetLeft`; nothing while the boss's attack
+/// gate is shut (the pause after an attack). The effect removes itself (its
 /// template says when). Fixed-damage areas of the effect that the template left at 0 take the
 /// boss's strike as it would land now.
 class ControlAttackBoss : public ql::Behaviour {

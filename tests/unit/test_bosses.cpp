@@ -152,6 +152,7 @@ TEST_F(BossFightTest, TheThornBurstsTakeTheSelectedAttacksWholeDamageAndFaceAsTo
     for (Case c : {Case{&Boss1SkillController::ShowEffectOnAttack1, 1.f, 1}, Case{&Boss1SkillController::ShowEffectOnAttack2, 1.6f, 1},
                    Case{&Boss1SkillController::ShowEffectOnAttack3, 1.2f, 2}}) {
         SCOPED_TRACE("scale " + std::to_string(c.scale));
+        boss.m_bIsAbleToAttack = true;
         (thorns->*c.show)();
         const std::vector<ql::GameObject*> fx = Named(BossEffects::ThornBurst);
         ASSERT_EQ(static_cast<int>(fx.size()), c.effects);
@@ -168,6 +169,10 @@ TEST_F(BossFightTest, TheThornBurstsTakeTheSelectedAttacksWholeDamageAndFaceAsTo
         EXPECT_TRUE(Named(BossEffects::ThornBurst).empty()) << "removed 2 s later";
     }
 
+    boss.m_bIsAbleToAttack = false;
+    thorns->ShowEffectOnAttack1();
+    EXPECT_TRUE(Named(BossEffects::ThornBurst).empty()) << "a swing held back by the attack pause leaves nothing";
+    boss.m_bIsAbleToAttack = true;
     thorns->m_goEffectSkill2.clear();
     thorns->ShowEffectOnAttack2();
     EXPECT_TRUE(Named(BossEffects::ThornBurst).empty()) << "an unset effect does nothing";
@@ -191,6 +196,7 @@ TEST_F(BossFightTest, FallingStrikesLandAroundTheBossTowardTheFieldsMiddle) {
         for (ql::GameObject* b : Named("MonsterBlood")) engine->Destroy(*b);
         Steps(1);
         ASSERT_NEAR(boss.transform().position().x, c.bossX, 0.05f);
+        boss.m_bIsAbleToAttack = true;
         fire->ActionBoss02(3);
         Seconds(0.5f);
         std::vector<ql::GameObject*> strikes = Named("MonsterBlood");
@@ -221,6 +227,7 @@ TEST_F(BossFightTest, TheFireballDivesAtFiftyFiveDegreesTowardTheHero) {
         EnemyControll& boss = Boss(kCinderWyrm, {bossX, 0.02f});
         Steps(3);
         auto* fire = boss.gameObject().GetComponent<AttackBoss02>();
+        boss.m_bIsAbleToAttack = true;
         fire->ActionBoss02(2);
         const std::vector<ql::GameObject*> balls = Named(BossEffects::Fireball);
         ASSERT_EQ(balls.size(), 1u);
