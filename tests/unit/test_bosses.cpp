@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "content/monsters/BossEffects.h"
@@ -11,6 +12,9 @@
 #include "enemies/EffectFadingImage.h"
 #include "enemies/EnemySkillControl.h"
 #include "enemies/soundEnemyControll.h"
+#include "hero/ColliderHeroCung.h"
+#include "hero/ColliderHeroPhep.h"
+#include "hero/ColliderHeroSung.h"
 #include "platform/anim/Puppet.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/files/PreferenceStore.h"
@@ -82,6 +86,40 @@ TEST_F(BossFightTest, ABossStrikesWithoutTheLevelAdjustment) {
     EXPECT_EQ(foe.Strike().damage, 4);
     boss.m_bIsCritical = true;
     EXPECT_EQ(boss.Strike().damage, 18);
+}
+
+TEST_F(BossFightTest, EveryKindOfHeroAttackReachesAWholeBodyBoss) {
+    Field();
+    mainController& hero = Hero({-6.f, 0.02f});
+    EnemyControll& boss = Boss(kThornmother, {6.f, 0.02f});
+    boss.SetEnabled(false);
+    hero.damgeAttack = 7;
+    hero.HCrist = hero.ZeroDame = false;
+    const ql::Vec2 body = boss.transform().position() + ql::Vec2{0.f, 1.f};
+    const auto shot = [&](auto detector) {
+        ql::GameObject& go = engine->CreateObject("TestShot");
+        go.transform().SetPosition({-20.f, 8.f});
+        go.AddComponent<ql::Rigidbody2D>().SetGravityScale(0.f);
+        auto& box = go.AddComponent<ql::BoxCollider2D>();
+        box.SetSize({0.4f, 0.15f});
+        box.SetTrigger(true);
+        go.AddComponent<decltype(detector)>();
+        Steps(1);
+        go.transform().SetPosition(body);
+        Steps(1);
+        engine->Destroy(go);
+    };
+    struct Case {
+        const char* attack;
+        std::function<void()> land;
+    };
+    for (const Case& c : {Case{"sword", [&] { hero.DealDamage(boss.gameObject()); }}, Case{"arrow", [&] { shot(ColliderHeroCung{}); }},
+                          Case{"bolt", [&] { shot(ColliderHeroPhep{}); }}, Case{"bullet", [&] { shot(ColliderHeroSung{}); }}}) {
+        SCOPED_TRACE(c.attack);
+        const float hp = boss.m_fCurrentHP;
+        c.land();
+        EXPECT_FLOAT_EQ(hp - boss.m_fCurrentHP, 7.f);
+    }
 }
 
 TEST_F(BossFightTest, ABossIsPushedBackOnlyDuringASwordHit) {

@@ -117,7 +117,8 @@ std::shared_ptr<const ql::PuppetData> Thornmother() {
 }
 
 // A crimson drake with an ember-glowing belly, horned head, leathery wings and a spiked tail;
-// it bites, breathes fire, and at its fiercest fills the field in front of it with flame.
+// it sweeps a blade of flame, spits diving fireballs and breathes fire at the sky that rains
+// back down as burning stones.
 std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     ql::PuppetBuilder b("MonsterCinderWyrm");
     MonsterRig::FlippedRoot(b);
@@ -172,14 +173,11 @@ std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     b.Ellipse({0.23f, 0.15f}, {0.02f, 0.045f}, Flat(0x201010));
     b.Ellipse({0.56f, 0.08f}, {0.03f, 0.025f}, Flat(0x201010));
     Teeth(b, {0.12f, -0.04f}, {0.58f, 0.0f}, 6, 0.05f);
-    // Flame, shown while it breathes: a short jet, and a long one that fills the field.
+    // Flame, shown while it breathes (scaled by the clip: a flare for the fireball, a long jet).
     b.Slot("breath", "breath");
     b.Attachment("jet").Polygon({{0.f, 0.f}, {1.4f, 0.5f}, {2.4f, 0.7f}, {3.6f, 0.4f}, {3.8f, -0.2f}, {2.4f, -0.5f}, {1.4f, -0.4f}},
                                  PuppetFill::Gradient(C(0xFFF0A0, 0.95f), C(0xFF5A1A, 0.75f)));
     b.Polygon({{0.f, 0.f}, {1.2f, 0.2f}, {2.6f, 0.2f}, {2.8f, -0.1f}, {1.2f, -0.16f}}, Flat(0xFFFFE0, 0.8f));
-    b.Attachment("inferno").Polygon({{0.f, 0.f}, {2.f, 0.9f}, {4.f, 1.2f}, {6.f, 0.8f}, {6.4f, -0.6f}, {4.f, -1.0f}, {2.f, -0.8f}},
-                                     PuppetFill::Gradient(C(0xFFF0A0, 0.95f), C(0xFF4A10, 0.75f)));
-    b.Polygon({{0.f, 0.f}, {2.f, 0.4f}, {4.4f, 0.4f}, {4.8f, -0.2f}, {2.f, -0.4f}}, Flat(0xFFFFE0, 0.8f));
     b.SetupAttachment("");
     leg("legF", "legF_lo", 0.f);
     wing("wingF", 0.f);
