@@ -8,6 +8,7 @@
 #include "enemies/AttackBoss02.h"
 #include "enemies/Boss1SkillController.h"
 #include "enemies/BossController.h"
+#include "enemies/BossGetSkillControll.h"
 #include "enemies/ChangeColorEnemy.h"
 #include "enemies/EffectFadingImage.h"
 #include "enemies/EnemySkillControl.h"
@@ -147,6 +148,27 @@ TEST_F(BossFightTest, ABossIsPushedBackOnlyDuringASwordHit) {
             EXPECT_GE(boss.body()->velocity().x, 1.f) << "a critical hit still throws it away from the hero";
         }
     }
+}
+
+TEST_F(BossFightTest, AHeroSkillLandsOnAWholeBodyBossAsACriticalHit) {
+    Field();
+    Hero({-20.f, 0.02f});
+    EnemyControll& boss = Boss(kThornmother);
+    auto* receiver = boss.gameObject().GetComponent<BossGetSkillControll>();
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_EQ(receiver->myPro.get(), &boss);
+    SkillDb skill;
+    skill.DameSkill = 12.9f;
+    skill.Duration = 2.f;
+    skill.Slow = 0.3f;
+    receiver->MCSkill = skill;
+    const float hp = boss.m_fCurrentHP;
+    receiver->GetAtOne();
+    EXPECT_FLOAT_EQ(hp - boss.m_fCurrentHP, 24.f) << "12, doubled as a critical hit";
+    Steps(1);
+    EXPECT_FLOAT_EQ(boss.animator()->speed(), 0.7f);
+    Seconds(2.1f);
+    EXPECT_FLOAT_EQ(boss.animator()->speed(), 1.f);
 }
 
 TEST_F(BossFightTest, OnlyAnEnemyControllBossDeathCountsForTheQuests) {
