@@ -14,6 +14,7 @@
 #include "data/PurchaseJournal.h"
 #include "data/RecordJournal.h"
 #include "data/SavedFileSweep.h"
+#include "enemies/BattleTrace.h"
 #include "menus/ResultCounter.h"
 #include "menus/ResultStar.h"
 #include "platform/core/Engine.h"
@@ -126,6 +127,11 @@ bool GameApp::Init() {
                         JsonEscape(scene).c_str(), static_cast<unsigned long long>(ql::Time::frameCount()), ql::Time::time());
             std::fflush(stdout);
         };
+        BattleTrace::SetSink([](std::string_view event, std::string_view name, int value) {
+            std::printf("{\"event\":\"%s\",\"name\":\"%s\",\"value\":%d,\"time\":%.3f}\n", std::string(event).c_str(),
+                        JsonEscape(name).c_str(), value, ql::Time::time());
+            std::fflush(stdout);
+        });
     }
     RegisterContent();
     if (!ql::SceneRegistry::HasScene(options_.scene)) {

@@ -79,12 +79,16 @@ void EnemyControll::Awake() {
 
 void EnemyControll::Start() {
     label_ = gameObject().GetComponentInChildren<ql::Text>(true);
+    skeleton_ = gameObject().GetComponentInChildren<ql::Puppet>(true);
+    FindSceneObjects();
+}
+
+void EnemyControll::FindSceneObjects() {
     if (ql::GameObject* db = engine().Find("database")) {
         monsters_ = db->GetComponent<monster>();
         effects_ = db->GetComponent<monsterFx>();
     }
     if (ql::GameObject* cam = engine().FindWithTag("CameraShaking")) cameraShake_ = cam->GetComponent<ql::Animator>();
-    skeleton_ = gameObject().GetComponentInChildren<ql::Puppet>(true);
     Invoke("LoadProperties", 0.1f);
 }
 
@@ -115,8 +119,7 @@ void EnemyControll::LoadProperties() {
     m_fRateDodge = m_dbMonster.RateDodge;
     m_oMonsterEsc = m_dbMonster.ESC;
     m_arDropList = m_dbMonster.Droplist;
-    m_fMaxHP = MonsterRules::MaxHealth(m_dbMonster.HpDefault, PublicClass::level,
-                                       ql::PreferenceStore::GetInt(PrefKeys::ModePlay, MonsterRules::NormalMode));
+    m_fMaxHP = StartingHealth();
     const MonsterRules::Rates rates = MonsterRules::RatesOf(m_arATKList);
     m_fAttack1Rate = rates.rank1;
     m_fAttack2Rate = rates.rank2;
@@ -127,6 +130,11 @@ void EnemyControll::LoadProperties() {
     m_fBreakTimeCycle = ql::Random::Range(1.f, 2.f);
     if (m_fTimeLife > 0.f) Invoke("ExplodeBeforeDie", m_fTimeLife);
     m_bDataLoaded = true;
+}
+
+float EnemyControll::StartingHealth() const {
+    return MonsterRules::MaxHealth(m_dbMonster.HpDefault, PublicClass::level,
+                                   ql::PreferenceStore::GetInt(PrefKeys::ModePlay, MonsterRules::NormalMode));
 }
 
 bool EnemyControll::FindRecords(const monster& monsters, const monsterFx& effects) {
@@ -173,7 +181,7 @@ void EnemyControll::OnAffectedBySkill() {
     const float speed = anim_ ? anim_->speed() : 1.f;
     if (speed <= FreezeSpeed && !m_bIsAffectedFreeze) {
         ql::GameObject* foot = gameObject().FindDescendant("Foot");
-        const ql::Vec2 at = (foot ? foot->transform().position() : transform().position()) + ql::Vec2{0.f, 0.9f};
+        const ql::Vec2 at = (foot ? foot->transform().position() : transform().position()) + ql::Vec2{0.f, FreezeRaise()};
         ql::GameObject* ice = m_goEffectFreeze.empty() ? nullptr : engine().Spawn(m_goEffectFreeze, at, 0.f, &gameObject());
         if (ice) {
             ice->SetName("Effect Freeze(Clone)");
@@ -343,12 +351,14 @@ void EnemyControll::DealDamage(ql::GameObject& p_goDestination) { Strike().LandO
 MonsterStrike EnemyControll::Strike() const {
     MonsterStrike s;
     s.armed = m_bIsAbleToAttack;
-    s.damage = MonsterRules::AttackDamage(m_oSelectedAttack.Damage, PublicClass::level, m_bIsCritical);
+    s.damage = m_bIsCritical ? StrikeDamage() * 2 : StrikeDamage();
     s.damageType = m_nDamageType;
     s.critical = m_bIsCritical;
     s.fx = m_dbMonsterFX;
     return s;
 }
+
+int EnemyControll::StrikeDamage() const { return MonsterRules::AttackDamage(m_oSelectedAttack.Damage, PublicClass::level, false); }
 
 void EnemyControll::OnCollisionEnter2D(const ql::Contact2D& c) { BodyContact(c, true); }
 void EnemyControll::OnCollisionStay2D(const ql::Contact2D& c) { BodyContact(c, false); }
@@ -473,7 +483,7 @@ void EnemyControll::ShowExplosion() {
     m_nAttackCounter = 1;
     m_bIsCritical = true;
     if (auto* h = target->GetComponent<mainController>()) {
-        const int damage = MonsterRules::AttackDamage(m_oSelectedAttack.Damage, PublicClass::level, m_bIsCritical);
+        const int damage = m_bIsCritical ? StrikeDamage() * 2 : StrikeDamage();
         h->TakeDamage(damage, m_nDamageType, &gameObject(), m_bIsCritical, m_dbMonsterFX ? &*m_dbMonsterFX : nullptr);
     }
 }

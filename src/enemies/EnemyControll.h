@@ -123,7 +123,7 @@ public:
     /// A hero hit: push back 0.4 away from the hero, a bump on the ground (0.2, or 0.4 from the
     /// second hit of a melee contact), then — unless dodged or immune while swinging — the
     /// critical fall and doubling, the damage, the label, the hit reaction and blood.
-    void TakeDamage(int p_nDamage, ql::GameObject* p_goSource, bool p_bCritial, int countHit);
+    virtual void TakeDamage(int p_nDamage, ql::GameObject* p_goSource, bool p_bCritial, int countHit);
     void TakeDamage(int damage, ql::GameObject& source, bool critical, int hitCount) override {
         TakeDamage(damage, &source, critical, hitCount);
     }
@@ -148,10 +148,10 @@ public:
     void ShowDustOnMove();
     /// Sets the horizontal speed toward `p_nDirection` and turns the drawing (unless frozen or
     /// dead), the health bar with it and the label upright.
-    void Move(float p_fSpeed, int p_nDirection);
+    virtual void Move(float p_fSpeed, int p_nDirection);
     /// The label shows `nDamage` (nothing for 0), bold, size 28 when critical else 25, and rises.
-    void TextEffectDamage(int nDamage, bool bCritial);
-    void ShowBlood();
+    virtual void TextEffectDamage(int nDamage, bool bCritial);
+    virtual void ShowBlood();
     /// Inside the alert range with no attack chosen: flee from the hero within the flee limits.
     void AvoidHero();
     /// Health bar fill and the parameters "isDead", "gotHit", "velocity", "nAttackCounter",
@@ -177,13 +177,20 @@ public:
     void OnCollisionStay2D(const ql::Contact2D& c) override;
     const ql::OperationTable* Operations() const override;
 
-private:
+protected:
+    /// What differs for a boss (BossController): the starting health, the damage of a strike
+    /// before the critical doubling, how high above "Foot" the ice shows, and the kill counters.
+    virtual float StartingHealth() const;
+    virtual int StrikeDamage() const;
+    virtual float FreezeRaise() const { return 0.9f; }
+    virtual void CountKill();
+    void FindSceneObjects();
+
     bool FindRecords(const monster& monsters, const monsterFx& effects);
     void ReadFleeLimits();
     void BodyContact(const ql::Contact2D& c, bool first);
     void SpawnDust(const char* point);
     void DropItems();
-    void CountKill();
     /// The attack states "atk_1".."atk_3"; InAttackState tests the state this physics step read.
     static bool IsAttackState(std::string_view state);
     bool InAttackState() const;

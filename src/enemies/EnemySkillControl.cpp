@@ -1,5 +1,6 @@
 #include "enemies/EnemySkillControl.h"
 
+#include "enemies/BattleTrace.h"
 #include "hero/mainController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
@@ -8,6 +9,10 @@ void EnemySkillControl::OnTriggerEnter2D(const ql::Contact2D& c) {
     if (!c.otherObject) return;
     const int player = ql::Layers::NameToLayer("Player");
     if (player < 0 || c.otherLayer != player) return;
-    if (auto* hero = c.otherObject->GetComponent<mainController>(); hero && !hero->destroyed())
+    if (auto* hero = c.otherObject->GetComponent<mainController>(); hero && !hero->destroyed()) {
         hero->TakeDamage(m_nDamage, 0, &gameObject(), false, nullptr);
+        const ql::GameObject* effect = &gameObject();
+        while (effect->parent()) effect = effect->parent();
+        BattleTrace::Write("hero_hurt", effect->name(), m_nDamage);
+    }
 }

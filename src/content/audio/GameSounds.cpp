@@ -250,6 +250,41 @@ void RegisterAll() {
     growl.vibratoDepth = 0.08f;
     growl.vibratoHz = 11.f;
     Effect("Sounds/monsterAppear", {growl});
+    // Bosses: a long roar on arrival, a heavier snarl with each attack, a roar falling into a
+    // boom at death; their attack effects: a rising warning hum, bursting thorns, a fireball's
+    // rush, a falling stone's impact and a blade of flame.
+    SynthVoice roar = Voice(Wave::Saw, 110, 70, 0.12f, 0.7f, 0.6f, 0.3f);
+    roar.noise = 0.3f;
+    roar.lowpass = 0.5f;
+    roar.vibratoDepth = 0.07f;
+    roar.vibratoHz = 8.f;
+    Effect("Sounds/bossRoar", {roar, Voice(Wave::Sine, 55, 45, 0.1f, 0.8f, 0.5f, 0.35f)});
+    SynthVoice bossSnarl = Voice(Wave::Saw, 140, 80, 0.01f, 0.12f, 0.2f, 0.26f);
+    bossSnarl.noise = 0.4f;
+    bossSnarl.lowpass = 0.5f;
+    Effect("Sounds/bossAttack", {bossSnarl, whooshDown});
+    SynthVoice bossFall = Voice(Wave::Saw, 200, 35, 0.02f, 0.5f, 0.9f, 0.3f);
+    bossFall.lowpass = 0.5f;
+    bossFall.vibratoDepth = 0.08f;
+    bossFall.vibratoHz = 6.f;
+    Effect("Sounds/bossDeath", {bossFall, boom});
+    SynthVoice hum = Voice(Wave::Triangle, 220, 520, 0.05f, 0.3f, 0.1f, 0.16f);
+    hum.vibratoDepth = 0.03f;
+    hum.vibratoHz = 16.f;
+    Effect("Sounds/bossWarn", {hum});
+    SynthVoice crackle = burst(2400, 400, 0.25f, 0.4f, 0.3f);
+    crackle.punch = 0.8f;
+    Effect("Sounds/thornBurst", {crackle, thump(180, 60, 0.5f)});
+    SynthVoice rush = Voice(Wave::Noise, 1200, 300, 0.03f, 0.15f, 0.3f, 0.35f);
+    rush.lowpass = 0.55f;
+    Effect("Sounds/fireball", {rush, Voice(Wave::Saw, 160, 90, 0.02f, 0.1f, 0.25f, 0.12f)});
+    SynthVoice impact = Voice(Wave::Noise, 700, 60, 0.003f, 0.08f, 0.6f, 0.6f);
+    impact.lowpass = 0.65f;
+    impact.punch = 1.f;
+    Effect("Sounds/meteor", {impact, thump(110, 40, 0.55f)});
+    SynthVoice blade = Voice(Wave::Noise, 5000, 1500, 0.01f, 0.06f, 0.18f, 0.3f);
+    blade.lowpass = 0.3f;
+    Effect("Sounds/scythe", {blade, Voice(Wave::Sine, 1400, 700, 0.005f, 0.05f, 0.2f, 0.1f)});
     Sequence("Sounds/phaseStart", PhaseHorn(), false);
     Sequence("Sounds/win", Sting(true), false);
     Sequence("Sounds/lose", Sting(false), false);

@@ -45,12 +45,13 @@ std::vector<MonsterKind> Build() {
     add({.id = 12, .puppet = "MonsterDreadKnight",
          .weapons = {Reach(1, 2, 0.3f, 2.f), Reach(2, 2, 0.3f, 2.f), Reach(3, 3, 0.f, 2.1f)},
          .body = {0.9f, 2.1f}, .barHeight = 2.55f, .barWidth = 1.f, .strikePoint = {-1.4f, 0.05f}});
-    add({.id = 15, .puppet = "MonsterThornmother", .boss = true,
-         .weapons = {Reach(1, 3, 0.3f, 2.6f), Reach(2, 4, 0.f, 2.6f), Reach(3, 5, 0.f, 2.8f)},
-         .body = {2.f, 3.f}, .barHeight = 3.5f, .barWidth = 1.8f, .strikePoint = {-2.2f, 0.05f}});
-    add({.id = 16, .puppet = "MonsterCinderWyrm", .boss = true,
-         .weapons = {Reach(1, 3, 0.2f, 2.4f), Reach(2, 6, 0.2f, 2.2f), Reach(3, 8, 0.f, 2.4f)},
-         .body = {2.4f, 2.6f}, .barHeight = 3.2f, .barWidth = 2.f, .strikePoint = {-2.4f, 0.05f}});
+    // The bosses hurt through their attack effects (BossEffects), not weapon areas.
+    add({.id = 15, .puppet = "MonsterThornmother", .boss = true, .weapons = {},
+         .body = {2.f, 3.f}, .barHeight = 3.5f, .barWidth = 1.8f, .strikePoint = {-3.f, 0.f},
+         .bossAttacks = BossAttacks::Thorns, .wholeBody = true});
+    add({.id = 16, .puppet = "MonsterCinderWyrm", .boss = true, .weapons = {},
+         .body = {2.4f, 2.6f}, .barHeight = 3.2f, .barWidth = 2.f, .strikePoint = {-2.4f, 0.05f},
+         .bossAttacks = BossAttacks::Fire});
     add({.id = 18, .puppet = "MonsterPowderImp", .weapons = {Reach(1, 1, 0.f, 0.9f)}, .body = {0.6f, 0.95f},
          .barHeight = 1.3f, .barWidth = 0.7f, .strikePoint = {-0.5f, 0.2f}});
     return k;

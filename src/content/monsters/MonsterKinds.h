@@ -23,6 +23,10 @@ struct MonsterWeaponDef {
 /// What one monster template is made of beyond the behaviour and the state machine
 /// (assets/anim/monsters/<puppet>.json, with a state "atk_<rank>" playing the clip
 /// "Attack<rank>" for each of its attacks): its look, its size, its weapons.
+/// The special attacks a boss template carries: none, the Thornmother's thorn bursts
+/// (Boss1SkillController) or the Cinder Wyrm's fire (AttackBoss02 and ControlAttackBoss).
+enum class BossAttacks { None, Thorns, Fire };
+
 struct MonsterKind {
     int id = 0;
     /// Name in the puppet library ("Monster" + a word, e.g. "MonsterMossling").
@@ -41,6 +45,9 @@ struct MonsterKind {
     /// An archer's bow: where its arrows leave ("pointMuiTen", world units like the weapons); an
     /// archer shoots on its drawing's event "attack_01" (SkeletonEventMonsterCung).
     std::optional<ql::Vec2> arrowPoint{};
+    BossAttacks bossAttacks = BossAttacks::None;
+    /// The boss turns as a whole and is run by BossController (its puppet drawn facing +x).
+    bool wholeBody = false;
 };
 
 /// Every monster template of the campaign, in id order: the twelve foes, the bosses 15 and 16,

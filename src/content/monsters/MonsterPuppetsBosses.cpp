@@ -117,7 +117,8 @@ std::shared_ptr<const ql::PuppetData> Thornmother() {
 }
 
 // A crimson drake with an ember-glowing belly, horned head, leathery wings and a spiked tail;
-// it bites, breathes fire, and at its fiercest fills the field in front of it with flame.
+// it sweeps a blade of flame, spits diving fireballs and breathes fire at the sky that rains
+// back down as burning stones.
 std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     ql::PuppetBuilder b("MonsterCinderWyrm");
     MonsterRig::FlippedRoot(b);
@@ -172,14 +173,11 @@ std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     b.Ellipse({0.23f, 0.15f}, {0.02f, 0.045f}, Flat(0x201010));
     b.Ellipse({0.56f, 0.08f}, {0.03f, 0.025f}, Flat(0x201010));
     Teeth(b, {0.12f, -0.04f}, {0.58f, 0.0f}, 6, 0.05f);
-    // Flame, shown while it breathes: a short jet, and a long one that fills the field.
+    // Flame, shown while it breathes (scaled by the clip: a flare for the fireball, a long jet).
     b.Slot("breath", "breath");
     b.Attachment("jet").Polygon({{0.f, 0.f}, {1.4f, 0.5f}, {2.4f, 0.7f}, {3.6f, 0.4f}, {3.8f, -0.2f}, {2.4f, -0.5f}, {1.4f, -0.4f}},
                                  PuppetFill::Gradient(C(0xFFF0A0, 0.95f), C(0xFF5A1A, 0.75f)));
     b.Polygon({{0.f, 0.f}, {1.2f, 0.2f}, {2.6f, 0.2f}, {2.8f, -0.1f}, {1.2f, -0.16f}}, Flat(0xFFFFE0, 0.8f));
-    b.Attachment("inferno").Polygon({{0.f, 0.f}, {2.f, 0.9f}, {4.f, 1.2f}, {6.f, 0.8f}, {6.4f, -0.6f}, {4.f, -1.0f}, {2.f, -0.8f}},
-                                     PuppetFill::Gradient(C(0xFFF0A0, 0.95f), C(0xFF4A10, 0.75f)));
-    b.Polygon({{0.f, 0.f}, {2.f, 0.4f}, {4.4f, 0.4f}, {4.8f, -0.2f}, {2.f, -0.4f}}, Flat(0xFFFFE0, 0.8f));
     b.SetupAttachment("");
     leg("legF", "legF_lo", 0.f);
     wing("wingF", 0.f);
@@ -199,16 +197,20 @@ std::shared_ptr<const ql::PuppetData> CinderWyrm() {
     Curl(b, "tail", 3, 0.f, 6.f), Curl(b, "tail", 3, 0.5f, -6.f), Curl(b, "tail", 3, 1.f, 6.f);
     b.Animation("Attack1", 0.9f).Rotate("jaw", 0.f, 0.f).Rotate("jaw", 0.35f, -35.f, kSmooth).Rotate("jaw", 0.45f, 0.f, kOut).Rotate("jaw", 0.9f, 0.f);
     Curl(b, "neck", 3, 0.f, 0.f), Curl(b, "neck", 3, 0.35f, 12.f), Curl(b, "neck", 3, 0.45f, -16.f, kOut), Curl(b, "neck", 3, 0.9f, 0.f);
-    auto breathe = [&](const char* name, float d, const char* flame, float rear) {
+    // Attack 2 spits a fireball down at the hero from a short flare of the jaws; attack 3 rears
+    // and breathes fire at the sky, which rains back down as falling stones. Both rear up first
+    // (the warning), wings spread.
+    auto breathe = [&](const char* name, float d, float rear, float aim, float flame) {
         b.Animation(name, d).Rotate("jaw", 0.f, 0.f).Rotate("jaw", d * 0.4f, -30.f, kSmooth).Rotate("jaw", d * 0.8f, -30.f).Rotate("jaw", d, 0.f, kSmooth);
-        Curl(b, "neck", 3, 0.f, 0.f), Curl(b, "neck", 3, d * 0.35f, rear, kSmooth), Curl(b, "neck", 3, d * 0.45f, -12.f, kOut),
-            Curl(b, "neck", 3, d * 0.8f, -10.f), Curl(b, "neck", 3, d, 0.f, kSmooth);
+        Curl(b, "neck", 3, 0.f, 0.f), Curl(b, "neck", 3, d * 0.35f, rear, kSmooth), Curl(b, "neck", 3, d * 0.45f, aim, kOut),
+            Curl(b, "neck", 3, d * 0.8f, aim + 2.f), Curl(b, "neck", 3, d, 0.f, kSmooth);
         flap(0.f, 0.f), flap(d * 0.35f, 35.f), flap(d * 0.5f, -15.f), flap(d, 0.f);
-        b.Attach("breath", 0.f, "").Attach("breath", d * 0.45f, flame).Attach("breath", d * 0.8f, "");
-        b.Scale("breath", d * 0.45f, {0.3f, 0.6f}).Scale("breath", d * 0.55f, {1.f, 1.f}, kOut).Scale("breath", d * 0.8f, {1.05f, 1.1f});
+        b.Attach("breath", 0.f, "").Attach("breath", d * 0.45f, "jet").Attach("breath", d * 0.8f, "");
+        b.Scale("breath", d * 0.45f, {0.3f * flame, 0.6f * flame}).Scale("breath", d * 0.55f, {flame, flame}, kOut)
+            .Scale("breath", d * 0.8f, {1.05f * flame, 1.1f * flame});
     };
-    breathe("Attack2", 1.3f, "jet", 18.f);
-    breathe("Attack3", 1.7f, "inferno", 26.f);
+    breathe("Attack2", 1.3f, 18.f, -12.f, 0.35f);
+    breathe("Attack3", 1.7f, 26.f, 28.f, 1.f);
     b.Animation("Hit", 0.4f).Rotate("body", 0.f, 0.f).Rotate("body", 0.1f, 8.f, kOut).Rotate("body", 0.4f, 0.f, kSmooth);
     Curl(b, "neck", 3, 0.f, 0.f), Curl(b, "neck", 3, 0.1f, 12.f, kOut), Curl(b, "neck", 3, 0.4f, 0.f);
     MonsterRig::TintAll(b, 0.4f, ql::Color(1.f, 0.7f, 0.6f, 1.f));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/monsters/BossArenaScene.h"
+#include "content/monsters/BossEffects.h"
 #include "content/monsters/DamageLabelRise.h"
 #include "content/monsters/MonsterArrow.h"
 #include "content/monsters/MonsterBarRenderer.h"
@@ -11,7 +13,12 @@
 #include "content/monsters/MonsterLabelRenderer.h"
 #include "content/monsters/MonsterStateMachine.h"
 #include "content/monsters/MonsterWeaponSwing.h"
+#include "enemies/AttackBoss02.h"
+#include "enemies/Boss1SkillController.h"
+#include "enemies/BossController.h"
+#include "enemies/BossGetSkillControll.h"
 #include "enemies/ChangeColorEnemy.h"
+#include "enemies/ControlAttackBoss.h"
 #include "enemies/EnemyControll.h"
 #include "enemies/EnemyGetSkillControll.h"
 #include "enemies/EnemyWeaponController.h"
@@ -95,6 +102,29 @@ void Weapons(ql::GameObject& skeleton, const MonsterKind& kind, int reachLayer) 
     }
 }
 
+/// The points and behaviours of a boss's special attacks (points in world units for a boss
+/// facing −x, like the weapons; they hang under the drawing and turn with it).
+void BossParts(ql::GameObject& root, ql::GameObject& skeleton, const MonsterKind& kind) {
+    const int layer = root.layer();
+    const float s = kind.scale;
+    if (kind.bossAttacks == BossAttacks::Thorns) {
+        Child(skeleton, "Attack1Effect", Vec2{-2.3f, 0.f} / s, layer);
+        Child(skeleton, "Attack3Effect1", Vec2{-3.f, 0.f} / s, layer);
+        Child(skeleton, "Attack3Effect2", Vec2{3.f, 0.f} / s, layer);
+        auto& thorns = root.AddComponent<Boss1SkillController>();
+        thorns.m_goEffectSkill1 = thorns.m_goEffectSkill2 = thorns.m_goEffectSkill3 = BossEffects::ThornBurst;
+    } else if (kind.bossAttacks == BossAttacks::Fire) {
+        auto& fire = root.AddComponent<AttackBoss02>();
+        fire.fireSkill02Boss02 = BossEffects::Fireball;
+        fire.pointSkill02Boss02 = &Child(skeleton, "pointSkill02Boss02", Vec2{-1.7f, 2.3f} / s, layer);
+        fire.fireNoSkill03 = BossEffects::Meteor;
+        auto& scythe = root.AddComponent<ControlAttackBoss>();
+        scythe.EffectSetMonsterLuoiLiem = BossEffects::Scythe;
+        scythe.PointEffectSetLeft = &Child(root, "PointEffectSetLeft", {-2.6f, 0.f}, layer);
+        scythe.PointEffectSetRight = &Child(root, "PointEffectSetRight", {2.6f, 0.f}, layer);
+    }
+}
+
 ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     MonsterTemplates::SetUpLayers();
     const int enemyLayer = ql::Layers::NameToLayer("Enemy");
@@ -111,7 +141,8 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     box.SetTrigger(true);
 
     ql::GameObject& skeleton = Child(root, "Skeleton", {}, enemyLayer);
-    skeleton.transform().SetLocalScale({kind.scale, kind.scale});
+    // A boss that turns as a whole faces +x at rest: its drawing (made facing −x) is mirrored.
+    skeleton.transform().SetLocalScale({kind.wholeBody ? -kind.scale : kind.scale, kind.scale});
     auto& puppet = skeleton.AddComponent<ql::Puppet>();
     puppet.SetData(kind.puppet);
     puppet.sortingOrder = kMonsterOrder;
@@ -137,8 +168,9 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     auto& anim = root.AddComponent<ql::Animator>();
     anim.SetController(MonsterStateMachine::For(kind));
     root.AddComponent<ChangeColorEnemy>();
-    auto& enemy = root.AddComponent<EnemyControll>();
-    root.AddComponent<EnemyGetSkillControll>();
+    auto& enemy = kind.wholeBody ? root.AddComponent<BossController>() : root.AddComponent<EnemyControll>();
+    if (kind.wholeBody) root.AddComponent<BossGetSkillControll>();
+    else root.AddComponent<EnemyGetSkillControll>();
     enemy.m_nID = kind.id;
     enemy.IsBoss = kind.boss;
     enemy.m_goBloodEffect = MonsterEffects::Blood;
@@ -146,13 +178,14 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     enemy.m_goEffectFreeze = MonsterEffects::Freeze;
     enemy.m_goExplosionEffect = MonsterEffects::Explosion;
     HealthBar(root, kind, enemy);
-    DamageLabel(root, kind);
+    if (!kind.wholeBody) DamageLabel(root, kind);
+    BossParts(root, skeleton, kind);
     root.AddComponent<ql::AudioSource>();
     auto& sounds = root.AddComponent<soundEnemyControll>();
-    sounds.soundATK1 = "Sounds/monsterAttack";
-    sounds.soundDeath = kind.boss ? "Sounds/explosion" : "Sounds/monsterDeath";
+    sounds.soundATK1 = kind.boss ? "Sounds/bossAttack" : "Sounds/monsterAttack";
+    sounds.soundDeath = kind.boss ? "Sounds/bossDeath" : "Sounds/monsterDeath";
     sounds.soundGetHit = "Sounds/monsterHit";
-    sounds.soundStart = "Sounds/monsterAppear";
+    sounds.soundStart = kind.boss ? "Sounds/bossRoar" : "Sounds/monsterAppear";
     return root;
 }
 
@@ -181,11 +214,13 @@ void SetUpLayers() {
 void RegisterMonsterTemplates() {
     MonsterTemplates::SetUpLayers();
     MonsterEffects::Register();
+    BossEffects::Register();
     MonsterArrow::Register();
     // The state behaviours the monsters' state machines (assets/anim/monsters) name.
     MonsterWeaponSwing::Register();
     DamageLabelRise::Register();
     ql::SceneRegistry::RegisterScene("MonsterGallery", BuildMonsterGalleryScene);
+    RegisterBossArenaScenes();
     for (const MonsterKind& kind : MonsterKinds()) {
         ql::PuppetLibrary::Register(kind.puppet, MonsterPuppets::BuilderFor(kind.id), "Monsters");
         ql::SceneRegistry::RegisterTemplate(MonsterTemplateName(kind.id),

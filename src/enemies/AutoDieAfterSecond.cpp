@@ -1,0 +1,5 @@
+#include "enemies/AutoDieAfterSecond.h"
+
+#include "platform/core/Engine.h"
+
+void AutoDieAfterSecond::Start() { engine().Destroy(gameObject(), TimeDie); }

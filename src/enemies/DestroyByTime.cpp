@@ -1,0 +1,5 @@
+#include "enemies/DestroyByTime.h"
+
+#include "platform/core/Engine.h"
+
+void DestroyByTime::Start() { engine().Destroy(gameObject(), destroyTime); }
