@@ -3,6 +3,7 @@
 #include "content/scenes/CharacterScenes.h"
 #include "content/ui/BackKey.h"
 #include "content/ui/HeroArt.h"
+#include "content/ui/HeroModel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
 #include "content/ui/UiKit.h"
@@ -64,7 +65,7 @@ void BuildCharacterSlots(ql::GameObject& canvas) {
     ql::GameObject** previews[5] = {&screen.dao, &screen.cung, &screen.khien, &screen.sung, &screen.phep};
     for (int k = 1; k <= 5; ++k) {
         ql::GameObject& child = UiKit::Element(preview, kPreviewNames[k - 1], {0.5f, 0.5f}, {0, 0}, {260, 260});
-        UiKit::Painted(child, HeroArt::Portrait(k));
+        HeroModel::Show(child, k);
         child.SetActive(false);
         *previews[k - 1] = &child;
     }
