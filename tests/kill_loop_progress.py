@@ -172,7 +172,7 @@ def main():
             shutil.copytree(template, data)
             child = subprocess.Popen([game, "--headless", "--offline", "--data-dir", data, "--clock", "2026-01-05 10:00:00", "--script", buy],
                                      **QUIET)
-            time.sleep(random.uniform(0.02, whole * 1.05))
+            time.sleep(random.uniform(0.02, min(whole * 1.05, 1.0)))
             child.send_signal(signal.SIGKILL)
             child.wait()
             run(data, "--frames", "2")  # the restart
