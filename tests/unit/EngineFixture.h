@@ -15,7 +15,8 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() / "quillon-tests" /
+        // Under the build directory: test runs of other builds and checkouts never share it.
+        dataDir = std::filesystem::path(QUILLON_BUILD_ASSETS).parent_path() / "test-data" /
                   (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
