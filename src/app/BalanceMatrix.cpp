@@ -125,13 +125,13 @@ std::vector<BalanceMatrix::Cell> BalanceMatrix::Summarize(const std::vector<Run>
     return out;
 }
 
-BalanceMatrix::Run BalanceMatrix::PlayOne(int level, int hero, uint64_t seed, const std::filesystem::path& dataDir) const {
+BalanceMatrix::Run BalanceMatrix::PlayOne(int level, int hero, uint64_t seed, const std::filesystem::path& dataDir, bool career) const {
     Run run;
     run.level = level;
     run.hero = hero;
     run.seed = seed;
     std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
+    if (!career) std::filesystem::remove_all(dataDir, ec);
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         run.failure = "cannot make " + dataDir.string() + ": " + ec.message();
@@ -142,6 +142,7 @@ BalanceMatrix::Run BalanceMatrix::PlayOne(int level, int hero, uint64_t seed, co
                                      "--mode", std::to_string(plan_.mode), "--seed", std::to_string(seed),
                                      "--clock", "2026-01-05 10:00:00", "--data-dir", dataDir.string()};
     if (!plan_.assetsDir.empty()) args.insert(args.end(), {"--assets", plan_.assetsDir});
+    if (career) args.insert(args.end(), {"--upgrade-policy", plan_.upgradePolicy});
     const std::filesystem::path errLog = dataDir / "stderr.log";
     const ql::ChildProcess::Result child = ql::ChildProcess::Run(args, errLog, kRunWallLimit);
     if (!child.started) {
@@ -163,7 +164,7 @@ BalanceMatrix::Run BalanceMatrix::PlayOne(int level, int hero, uint64_t seed, co
                                                : "exit " + std::to_string(child.exitCode);
         run.failure = "no result line, " + why + ": " + Tail(errLog, 300);
     }
-    if (run.ok) std::filesystem::remove_all(dataDir, ec);  // failed runs keep their data to look at
+    if (run.ok && !career) std::filesystem::remove_all(dataDir, ec);  // failed runs keep their data to look at
     return run;
 }
 
@@ -197,10 +198,17 @@ int BalanceMatrix::Execute() {
         int level, hero;
         uint64_t seed;
     };
+    const bool careers = !plan_.upgradePolicy.empty();
     std::vector<Job> jobs;
     for (int level : plan_.levels)
         for (int hero : plan_.heroes)
             for (uint64_t seed : plan_.seeds) jobs.push_back({level, hero, seed});
+    if (careers) {
+        // One worker plays a career's levels in order: its jobs are ordered by hero, seed, level.
+        std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+            return a.hero != b.hero ? a.hero < b.hero : a.seed < b.seed;
+        });
+    }
     std::vector<Run> runs(jobs.size());
     const std::filesystem::path scratch = plan_.out / ".runs";
     const int workers = std::max(1, std::min<int>(plan_.jobs, static_cast<int>(jobs.size())));
@@ -211,33 +219,41 @@ int BalanceMatrix::Execute() {
     std::mutex printing;
     size_t done = 0;
     const auto started = std::chrono::steady_clock::now();
+    const size_t perCareer = careers ? plan_.levels.size() : 1;
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            const Job& j = jobs[i];
-            if (ql::StopSignal::Requested()) {
-                // Asked to stop: the runs not yet begun are not played.
-                runs[i].level = j.level;
-                runs[i].hero = j.hero;
-                runs[i].seed = j.seed;
-                runs[i].failure = "not played: the matrix was asked to stop";
-                continue;
+        for (size_t first; (first = next.fetch_add(perCareer)) < jobs.size();)
+            for (size_t i = first; i < first + perCareer; ++i) {
+                const Job& j = jobs[i];
+                if (ql::StopSignal::Requested()) {
+                    // Asked to stop: the runs not yet begun are not played.
+                    runs[i].level = j.level;
+                    runs[i].hero = j.hero;
+                    runs[i].seed = j.seed;
+                    runs[i].failure = "not played: the matrix was asked to stop";
+                    continue;
+                }
+                char name[64];
+                if (careers)
+                    std::snprintf(name, sizeof name, "career_H%d_S%llu", j.hero, static_cast<unsigned long long>(j.seed));
+                else
+                    std::snprintf(name, sizeof name, "L%d_H%d_S%llu", j.level, j.hero, static_cast<unsigned long long>(j.seed));
+                const auto dir = scratch / name;
+                std::error_code dirError;
+                if (careers && i == first) std::filesystem::remove_all(dir, dirError);
+                runs[i] = PlayOne(j.level, j.hero, j.seed, dir, careers);
+                const Run& r = runs[i];
+                std::lock_guard lock(printing);
+                ++done;
+                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                const double eta = elapsed / static_cast<double>(done) * static_cast<double>(jobs.size() - done);
+                std::string what = !r.ok                     ? "FAILED " + r.failure
+                                   : !r.result.error.empty() ? "FAULT " + r.result.error
+                                   : r.result.win            ? "won, " + Fixed(r.result.timeLeft, 0) + " s left"
+                                                             : "lost, " + std::to_string(r.result.kills) + " kills";
+                std::fprintf(stderr, "[%zu/%zu] level %d hero %d seed %llu: %s (%.0f s to go)\n", done, jobs.size(), j.level, j.hero,
+                             static_cast<unsigned long long>(j.seed), what.c_str(), eta);
+                if (careers && i + 1 == first + perCareer && r.ok) std::filesystem::remove_all(dir, dirError);
             }
-            char name[64];
-            std::snprintf(name, sizeof name, "L%d_H%d_S%llu", j.level, j.hero, static_cast<unsigned long long>(j.seed));
-            const auto dir = scratch / name;
-            runs[i] = PlayOne(j.level, j.hero, j.seed, dir);
-            const Run& r = runs[i];
-            std::lock_guard lock(printing);
-            ++done;
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const double eta = elapsed / static_cast<double>(done) * static_cast<double>(jobs.size() - done);
-            std::string what = !r.ok                     ? "FAILED " + r.failure
-                               : !r.result.error.empty() ? "FAULT " + r.result.error
-                               : r.result.win            ? "won, " + Fixed(r.result.timeLeft, 0) + " s left"
-                                                         : "lost, " + std::to_string(r.result.kills) + " kills";
-            std::fprintf(stderr, "[%zu/%zu] level %d hero %d seed %llu: %s (%.0f s to go)\n", done, jobs.size(), j.level, j.hero,
-                         static_cast<unsigned long long>(j.seed), what.c_str(), eta);
-        }
     };
     std::vector<std::thread> pool;
     for (int w = 0; w < workers; ++w) pool.emplace_back(work);

@@ -23,6 +23,9 @@ public:
         /// This program, and the resources directory to hand on (empty: its default).
         std::filesystem::path program;
         std::string assetsDir;
+        /// With an upgrade policy (UpgradePolicy) each hero kind and seed is one career: the
+        /// levels in order in one data directory, the gold spent by the policy before each.
+        std::string upgradePolicy;
     };
     /// One run of the matrix: its result line, or why there is none.
     struct Run {
@@ -56,8 +59,9 @@ public:
     /// exit code: 0 when every run gave a result, 1 when some failed, 2 when nothing could run.
     int Execute();
 
-    /// Plays one run (a child process); used by Execute on its worker threads.
-    Run PlayOne(int level, int hero, uint64_t seed, const std::filesystem::path& dataDir) const;
+    /// Plays one run (a child process); used by Execute on its worker threads. A run of a career
+    /// keeps what the earlier levels left in `dataDir`.
+    Run PlayOne(int level, int hero, uint64_t seed, const std::filesystem::path& dataDir, bool career = false) const;
 
 private:
     bool WriteFiles(const std::vector<Run>& runs, std::string& error) const;

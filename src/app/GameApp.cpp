@@ -10,6 +10,7 @@
 #include "app/BalanceMatrix.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
+#include "app/UpgradePolicy.h"
 #include "content/ContentRegistry.h"
 #include "data/PurchaseJournal.h"
 #include "data/RecordJournal.h"
@@ -178,6 +179,7 @@ int GameApp::RunBalance() {
         return 2;
     }
     plan.assetsDir = options_.assetsDir;
+    plan.upgradePolicy = options_.upgradePolicy;
     ql::Paths::SetDataDirectory(options_.dataDir);
     // The chart is drawn here: only the resources (the font) are needed, not the player's data.
     if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
@@ -196,6 +198,10 @@ int GameApp::RunAutoplay() {
     const uint64_t seed = options_.seed.value_or(options_.headless ? 1u : 0u);
     AutoplayRun run(*engine_, {options_.hero, options_.level, options_.mode, seed});
     HeadlessFrames(1);
+    if (!options_.upgradePolicy.empty()) {
+        const UpgradePolicy::Spent spent = UpgradePolicy::ApplyStored(*engine_, options_.upgradePolicy, options_.hero);
+        std::fprintf(stderr, "upgrades: %d levels for %d gold\n", spent.levels, spent.gold);
+    }
     std::string error;
     if (!run.Prepare(error)) {
         std::fprintf(stderr, "quillon: %s\n", error.c_str());

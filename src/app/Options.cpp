@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/ScenarioCommand.h"
+#include "app/UpgradePolicy.h"
 
 namespace {
 template <class T>
@@ -51,6 +52,10 @@ Options:
   --heroes LIST          hero kinds for --balance (default 1-5)
   --seeds LIST           seeds for --balance (default 1-10)
   --out DIR              output directory for --balance (default "balance")
+  --upgrade-policy NAME  before each level, spend the gold on stat upgrades with the upgrade
+                         hall's rules: "attack-health" buys the cheaper next level of attack or
+                         health until neither can be paid. With --balance each hero and seed
+                         then plays the levels in order as one career in one data folder
   --jobs N               runs at once for --balance (default: one per core)
   --trace                print scene loads/unloads and results as JSON lines on stdout
   --verbose              print information and debug log lines (standard error otherwise carries only
@@ -102,6 +107,12 @@ bool Options::Parse(int argc, char** argv, std::string& error) {
             if (!value(v)) return false;
             if (!ParseNumber(v, jobs) || jobs < 1 || jobs > 256) {
                 error = "--jobs needs an integer from 1 to 256, got \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--upgrade-policy") {
+            if (!value(upgradePolicy)) return false;
+            if (!UpgradePolicy::Known(upgradePolicy)) {
+                error = "--upgrade-policy needs one of: " + UpgradePolicy::Names() + ", got \"" + upgradePolicy + "\"";
                 return false;
             }
         } else if (a == "--data-dir") {
@@ -177,6 +188,10 @@ bool Options::Parse(int argc, char** argv, std::string& error) {
             error = "unknown option " + a + " (see --help)";
             return false;
         }
+    }
+    if (!upgradePolicy.empty() && !autoplay && !balance) {
+        error = "--upgrade-policy goes with --autoplay or --balance";
+        return false;
     }
     if (autoplay && balance) {
         error = "--autoplay and --balance cannot be combined (--balance runs the bot itself)";

@@ -33,6 +33,8 @@ struct Options {
     std::string balanceSeeds = "1-10";
     std::string balanceOut = "balance";
     int jobs = 0;  // 0: one per processor core
+    /// --upgrade-policy: gold spent on stat upgrades before each level (--autoplay, --balance).
+    std::string upgradePolicy;
 
     /// Parses argv. On error returns false and sets `error` to a one-line reason.
     bool Parse(int argc, char** argv, std::string& error);

@@ -38,7 +38,7 @@ bool BuyEnergy::CanBuy() const { return inEnergy >= minEnergy && maxIAP >= inEne
 
 void BuyEnergy::Update() {
     if (TextView) TextView->text = std::to_string(inEnergy);
-    if (Buy) Buy->interactable = CanBuy();
+    if (Buy) Buy->SetInteractable(CanBuy());
 }
 
 void BuyEnergy::Add_Onclick() { inEnergy += minEnergy; }

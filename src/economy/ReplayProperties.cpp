@@ -86,7 +86,7 @@ bool ReplayProperties::Tick(ItemRegen& item, float& acc) {
 }
 
 void ReplayProperties::Lock(ItemRegen& item, bool locked) {
-    if (item.button) item.button->interactable = !locked;
+    if (item.button) item.button->SetInteractable(!locked);
 }
 
 void ReplayProperties::Update() {

@@ -83,8 +83,17 @@ void Spins::Start() {
     if (PanelAlerts) PanelAlerts->SetActive(false);
     for (ql::GameObject* fx : spins_effect)
         if (fx) fx->SetActive(false);
-    ResetSpins();
+    ShowSpins();
     showTextFromNumerQuay(Step());
+}
+
+void Spins::ShowSpins() {
+    if (panel) panel->SetActive(true);
+    if (spinsobj) {
+        spinsobj->SetActive(true);
+        ql::Tween::MoveLocalTo(*spinsobj, {0.f, 0.f}, 0.25f, {}, ql::Ease::BackOut);
+    }
+    ResetSpins();
 }
 
 void Spins::OnDestroy() {
@@ -241,6 +250,7 @@ const ql::OperationTable* Spins::Operations() const {
     static const auto table = ql::OperationTable::Of<Spins>({{"spin", &Spins::spin},
                                                              {"Claim", &Spins::Claim},
                                                              {"HideSpins", &Spins::HideSpins},
+                                                             {"ShowSpins", &Spins::ShowSpins},
                                                              {"actionQuaySpin", &Spins::actionQuaySpin},
                                                              {"ShowAdsVideo", &Spins::ShowAdsVideo},
                                                              {"actionSkipWatchVideo", &Spins::actionSkipWatchVideo}});

@@ -46,6 +46,9 @@ public:
     inline static Spins* InstanceSpins = nullptr;
 
     ql::GameObject* obj = nullptr;
+    /// The overlay's panel and the wheel group; ShowSpins slides the group in to its home.
+    ql::GameObject* panel = nullptr;
+    ql::GameObject* spinsobj = nullptr;
     int count = 10;
     float angle = 360.f;
     int numberItem = 0;
@@ -76,6 +79,8 @@ public:
     void spin();
     void Claim();
     void HideSpins();
+    /// Shows the panel and slides the wheel group home (0.25 s, back-overshoot), the wheel at rest.
+    void ShowSpins();
     void PressByNumberQuay(int number);
     void actionQuaySpin();
     void ShowAdsVideo();

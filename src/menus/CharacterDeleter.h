@@ -2,7 +2,8 @@
 
 /// The character-slot screen as the confirmation box sees it: notice 100 ("delete this
 /// character?") answered Yes deletes the selected character through the running slot screen.
-/// The slot screen implements this; the one made last is the running one, until it goes.
+/// The slot screens implement this; the running one is the one that asked last (AskToDelete),
+/// else the one made last, until it goes.
 class CharacterDeleter {
 public:
     /// The running slot screen; nullptr when none is open.
@@ -16,6 +17,8 @@ public:
 
 protected:
     CharacterDeleter() { running_ = this; }
+    /// This screen asks the question: the answer deletes its own choice.
+    void AskToDelete() { running_ = this; }
     virtual ~CharacterDeleter() {
         if (running_ == this) running_ = nullptr;
     }

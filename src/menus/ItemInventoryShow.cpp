@@ -52,10 +52,10 @@ void ItemInventoryShow::Load() {
     if (ButtonUpgrade) {
         if (it->Uplevel < it->UpMax) {
             SetLabel(ButtonUpgrade, std::to_string(it->UpCoin) + " Coin");
-            ButtonUpgrade->interactable = Player->Player.Coin >= it->UpCoin;
+            ButtonUpgrade->SetInteractable(Player->Player.Coin >= it->UpCoin);
         } else {
             SetLabel(ButtonUpgrade, "In Max Level Upgrade");
-            ButtonUpgrade->interactable = false;
+            ButtonUpgrade->SetInteractable(false);
         }
     }
     using U = ItemUpgrade;

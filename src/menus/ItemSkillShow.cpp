@@ -42,10 +42,10 @@ void ItemSkillShow::Load() {
     if (!UpdateButton) return;
     if (s->UpLevel < s->UpMax) {
         const bool afford = Player->Player.Coin >= s->CoinUp;
-        UpdateButton->interactable = afford;
+        UpdateButton->SetInteractable(afford);
         SetLabel(UpdateButton, afford ? "Upgrade" : "Not enough coin");
     } else {
-        UpdateButton->interactable = false;
+        UpdateButton->SetInteractable(false);
         SetLabel(UpdateButton, "In Max Level Upgrade");
         if (CoinUpdate) CoinUpdate->text = "In Max Level Upgrade";
     }

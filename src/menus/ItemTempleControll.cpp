@@ -51,14 +51,14 @@ void ItemTempleControll::Load() {
     const PlayerDb& profile = Player->Player;
     if (kind->CoinUnlock != 0 || kind->IAPUnlock != 0) {
         SetLabel(BuyButton, kind->CoinUnlock != 0 ? std::to_string(kind->CoinUnlock) + " Coin" : std::to_string(kind->IAPUnlock) + " IAP");
-        BuyButton->interactable = CanBuy(*kind, profile.Coin, profile.IAP);
+        BuyButton->SetInteractable(CanBuy(*kind, profile.Coin, profile.IAP));
         BuyButton->AddListener([this] { BuyMC_OnClick(); });
     } else if (kind->IdMC == profile.MC) {
         SetLabel(BuyButton, "Equipped");
-        BuyButton->interactable = false;
+        BuyButton->SetInteractable(false);
     } else {
         SetLabel(BuyButton, "Equip");
-        BuyButton->interactable = true;
+        BuyButton->SetInteractable(true);
         const int id = kind->IdMC;
         BuyButton->AddListener([this, id] { EquipMC_OnClick(id); });
     }

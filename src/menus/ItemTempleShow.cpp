@@ -51,6 +51,7 @@ void ItemTempleShow::Open() {
     Set(Description, Player->Description.str());
     if (ContentView) ContentView->paint = ql::ArtRegistry::Find("UI/Items/Icons/ground");
     if (Viewer) Viewer->paint = ql::ArtRegistry::Find("Player/Animators/" + std::to_string(Player->IdMC));
+    if (showModel) showModel(Player->IdMC);
     totals = Sum(*Player, Items->Player);
     using U = ItemUpgrade;
     Set(HPContent, U::Whole(totals.hp) + " HP");

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Behaviour.h"
 
 class ItemDbs;
@@ -34,6 +36,9 @@ public:
     ql::Text* VampContent = nullptr;
     ql::Image* Viewer = nullptr;
     ql::Image* ContentView = nullptr;
+    /// Shows the kind's animated model (`IdMC`) when the overlay opens; the scene sets it. Without
+    /// it the picture stays a still one.
+    std::function<void(int idmc)> showModel;
     /// The overlay's panel, shown by Open and hidden by Close.
     ql::GameObject* Panel = nullptr;
     Totals totals;

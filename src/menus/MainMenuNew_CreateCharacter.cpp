@@ -137,24 +137,21 @@ void MainMenuNew_CreateCharacter::PressCreate() {
 }
 
 void MainMenuNew_CreateCharacter::PressDelete() {
+    AskToDelete();
     PublicClass::ScenePrev = "SelectCharacter";
     PublicClass::SceneNext = "SelectCharacter";
     PublicClass::indexNotify = kNoticeDelete;
     engine().LoadScene("NotifyBoxGame", ql::LoadSceneMode::Additive);
 }
 
-void MainMenuNew_CreateCharacter::actionDelete() {
-    if (!loaded_) return;
-    auto& slots = yourChoose->choose.CharacterPlayerList;
+bool MainMenuNew_CreateCharacter::DeleteSlot(chooseCharacter& holder, int index) {
+    auto& slots = holder.choose.CharacterPlayerList;
     const int count = static_cast<int>(slots.size());
     // Only a chosen, filled slot can go; nothing else is touched.
-    if (index_CHOOSE < 1 || index_CHOOSE > count || slots[static_cast<size_t>(index_CHOOSE - 1)].IdMC <= 0) {
-        engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
-        return;
-    }
-    const int kind = slots[static_cast<size_t>(index_CHOOSE - 1)].IdMC;
+    if (index < 1 || index > count || slots[static_cast<size_t>(index - 1)].IdMC <= 0) return false;
+    const int kind = slots[static_cast<size_t>(index - 1)].IdMC;
     if (SelectHero::InstanceSelectHero) SelectHero::InstanceSelectHero->ResetLevelUpAfterDeleteHero(kind);
-    for (int p = index_CHOOSE; p < count; ++p) {
+    for (int p = index; p < count; ++p) {
         CharacterDb& to = slots[static_cast<size_t>(p - 1)];
         const CharacterDb& from = slots[static_cast<size_t>(p)];
         to.IdMC = from.IdMC;
@@ -165,8 +162,13 @@ void MainMenuNew_CreateCharacter::actionDelete() {
     last.IdMC = 0;
     last.Name = "Tavro";
     last.Level = 1;
-    yourChoose->Save();
+    holder.Save();
     PreferenceStore::SetInt(PrefKeys::IndexChooseHero, -1);
+    return true;
+}
+
+void MainMenuNew_CreateCharacter::actionDelete() {
+    if (loaded_) DeleteSlot(*yourChoose, index_CHOOSE);
     engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
 }
 

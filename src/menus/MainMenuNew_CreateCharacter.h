@@ -61,6 +61,12 @@ public:
     /// Deletes the chosen slot (1 to 5, filled) and moves the later ones up; nothing otherwise.
     void actionDelete() override;
 
+    /// The deletion both layouts share: slot `index` (1 to the last, filled) goes, the later slots
+    /// move one up and the last is cleared ("Tavro", level 1); the kind's hero level is reset on an
+    /// open hero choice; the slots are saved and "IndexChooseHero" is cleared. False, touching
+    /// nothing, for any other index.
+    static bool DeleteSlot(chooseCharacter& slots, int index);
+
     /// Shows the preview of kind `idmc` only; any other value hides all five.
     void SelectCharacter(int idmc);
     ql::Image::Paint GetSpriteFromIDMC(int idmc) const;

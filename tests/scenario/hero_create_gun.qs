@@ -18,6 +18,7 @@ set-record PlayerDb Gem 49
 tap SelectCharacter4
 expect-active Sung
 expect-text PressBuy "50"
+screenshot /tmp/shots-menus/chose-character.png
 expect-inactive ChooseCharacterPlayGame
 tap PressBuy
 frames 2
@@ -42,6 +43,7 @@ expect-pref IndexChooseHero 1
 tap PressShowCharacters
 frames 2
 expect-record PlayerDb MC 4
+screenshot /tmp/shots-menus/slots-list.png
 expect-text Name_Player_Txt "Rex"
 expect-active sung
 tap PressPlay

@@ -1,15 +1,13 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 
-/// Where tests make their data folders: one tree per build, so that two builds testing at the same
-/// time (a release and a sanitizer build, or two checkouts) never clear each other's folders.
+/// Where tests make their data folders: under the build directory, so that two builds testing at
+/// the same time (a release and a sanitizer build, or two checkouts) never clear each other's folders.
 inline std::filesystem::path TestScratchRoot() {
-    return std::filesystem::temp_directory_path() /
-           ("quillon-tests-" + std::to_string(std::hash<std::string>{}(QUILLON_BUILD_ASSETS) % 1000000007u));
+    return std::filesystem::path(QUILLON_BUILD_ASSETS).parent_path() / "test-data";
 }
 
 /// Whole files as bytes, for tests that look inside what the game writes or damage it on purpose.

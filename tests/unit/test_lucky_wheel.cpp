@@ -8,12 +8,14 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "content/ui/WheelPointer.h"
 #include "data/PrefKeys.h"
 #include "economy/GiftDays.h"
 #include "economy/Spins.h"
 #include "platform/core/Random.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/UIRect.h"
 
 using ql::PreferenceStore;
 
@@ -87,6 +89,31 @@ TEST_F(LuckyWheelTest, TheTurnEndsOnTheWonSegmentAndClaimOnlyClosesTheResult) {
     ASSERT_TRUE(Tap("Claim"));
     EXPECT_FALSE(Shown("EffectPanel"));
     EXPECT_EQ(PreferenceStore::GetInt(PrefKeys::NumberQuayThuong), 2);
+}
+
+TEST_F(LuckyWheelTest, TheWheelSlidesInAndItsPointerTicksOverEveryPegItPassesHardFirstSoftLast) {
+    Spins& wheel = OpenWheel();
+    ASSERT_NE(wheel.spinsobj, nullptr);
+    EXPECT_GT(wheel.spinsobj->GetComponent<ql::UIRect>()->anchoredPosition.y, 100.f) << "still sliding in";
+    Frames(18);
+    EXPECT_NEAR(wheel.spinsobj->GetComponent<ql::UIRect>()->anchoredPosition.y, 0.f, 0.01f) << "home after 0.25 s";
+
+    auto* pointer = engine->FindObjectOfType<WheelPointer>();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->ticks(), 0);
+    ASSERT_TRUE(Tap("spin"));
+    float firstSecond = 0.f, lastSecond = 0.f;
+    for (int f = 0; f < 60 * 10; ++f) {
+        Frames(1);
+        float& peak = f < 60 ? firstSecond : lastSecond;
+        if (f < 60 || f >= 60 * 9) peak = std::max(peak, std::fabs(pointer->deflection()));
+    }
+    Frames(90);
+    const float turned = -wheel.obj->transform().localRotation();
+    EXPECT_EQ(pointer->ticks(), static_cast<int>(std::ceil(turned / 45.f - 1e-4f))) << "one tick per boundary crossed, " << turned;
+    EXPECT_GT(firstSecond, 20.f) << "thrown hard at full speed";
+    EXPECT_LT(lastSecond, firstSecond * 0.5f) << "softly as the wheel slows";
+    EXPECT_LT(std::fabs(pointer->deflection()), 0.5f) << "back at rest once the wheel stops";
 }
 
 TEST_F(LuckyWheelTest, PaidStepsChargeTheirPriceInTheSameWriteAsThePrize) {

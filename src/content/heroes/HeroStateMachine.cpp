@@ -6,6 +6,8 @@ namespace HeroStateMachine {
 
 std::string Path(HeroKind kind) { return "anim/heroes/" + HeroKinds::PuppetName(kind) + ".json"; }
 
+std::string PreviewPath(HeroKind kind) { return "anim/heroes/" + HeroKinds::PuppetName(kind) + "Shop.json"; }
+
 std::shared_ptr<const ql::AnimatorController> For(HeroKind kind) {
     const int id = HeroKinds::Id(kind);
     if (id < 1 || id > HeroKinds::kCount) return nullptr;

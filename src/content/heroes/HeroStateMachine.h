@@ -37,6 +37,10 @@ namespace HeroStateMachine {
 std::string Path(HeroKind kind);
 /// Loaded once per kind and shared (null, with a logged error, when the data cannot load).
 std::shared_ptr<const ql::AnimatorController> For(HeroKind kind);
+/// The shop's preview machine of a kind ("anim/heroes/HeroSwordShop.json", ActionControllerHero):
+/// "Idle", the ground steps while "attack" counts past them, the recovery (its first frame calls
+/// GetAttack2ZeroShop) and "Skill1"/"Skill2" (their last frame calls SetToDefaultShop).
+std::string PreviewPath(HeroKind kind);
 
 /// The skill sets the hero wears while a skill runs (mainSkillControll): slot 0 skill 1, 1 skill 2,
 /// 2 the dash; "anim/heroes/<puppet>Skill1.json", "…Skill2.json", "…Luot.json". Each has one state

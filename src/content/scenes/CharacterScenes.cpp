@@ -6,4 +6,5 @@ void RegisterCharacterScenes() {
     ql::SceneRegistry::RegisterScene("ChoseCharacter", BuildChoseCharacterScene);
     ql::SceneRegistry::RegisterScene("UpgradeMenu", BuildUpgradeMenuScene);
     ql::SceneRegistry::RegisterScene("skillMenu", BuildSkillMenuScene);
+    ql::SceneRegistry::RegisterScene("SelectCharacter", BuildSelectCharacterScene);
 }

@@ -12,6 +12,9 @@ void RegisterCharacterScenes();
 void BuildChoseCharacterScene(ql::Engine& engine);
 void BuildUpgradeMenuScene(ql::Engine& engine);
 void BuildSkillMenuScene(ql::Engine& engine);
+/// The character slots' panel layout "SelectCharacter", over the hub (the slot panel's "Cards"
+/// button opens it).
+void BuildSelectCharacterScene(ql::Engine& engine);
 /// The character slots on the hub's canvas: a hidden panel "PanelCharacters" (shown by the hub's
 /// heroes button) and the button that opens it.
 void BuildCharacterSlots(ql::GameObject& canvas);

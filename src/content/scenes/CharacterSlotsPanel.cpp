@@ -3,13 +3,16 @@
 #include "content/scenes/CharacterScenes.h"
 #include "content/ui/BackKey.h"
 #include "content/ui/HeroArt.h"
+#include "content/ui/HeroModel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
 #include "content/ui/UiKit.h"
 #include "data/holders/chooseCharacter.h"
 #include "data/holders/player.h"
 #include "menus/MainMenuNew_CreateCharacter.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -21,6 +24,14 @@ using P = UiKit::Palette;
 
 constexpr Vec2 kCard{1000.f, 600.f};
 const char* const kPreviewNames[5] = {"dao", "cung", "khien", "sung", "phep"};
+
+// A slot's picture on its rounded tile, in full colour.
+ql::Image::Paint OnTile(ql::Image::Paint picture) {
+    return [picture = std::move(picture)](ql::Painter& p, const ql::Rect& r, Color tint) {
+        p.RoundedRect(r, 18.f, Color::Hex(0x4A3F86) * tint, Color::Hex(0x2B2560) * tint);
+        if (picture) picture(p, r, tint);
+    };
+}
 }  // namespace
 
 void BuildCharacterSlots(ql::GameObject& canvas) {
@@ -34,17 +45,15 @@ void BuildCharacterSlots(ql::GameObject& canvas) {
     auto& screen = panel.AddComponent<MainMenuNew_CreateCharacter>();
     screen.yourChoose = &slots;
     screen.Player = profile;
-    screen.portraitOf = [](int idmc) { return HeroArt::Portrait(idmc); };
-    screen.imageNoCharacter = HeroArt::NoCharacter();
+    screen.portraitOf = [](int idmc) { return OnTile(HeroArt::Portrait(idmc)); };
+    screen.imageNoCharacter = OnTile(HeroArt::NoCharacter());
 
     ql::GameObject& list = UiKit::Element(card, "pListBankCreateNV", {0.f, 0.f}, {40, 80}, {420, 440});
     for (int n = 1; n <= 5; ++n) {
         const std::string num = std::to_string(n);
         ql::GameObject& row = UiKit::Element(list, "ListBox_" + num, {0.f, 0.f}, {(n - 1) % 3 * 140.f, (n - 1) / 3 * 200.f}, {124, 124});
         auto& portrait = row.AddComponent<ql::Image>();
-        portrait.shape = ql::Image::Shape::Rounded;
-        portrait.cornerRadius = 18.f;
-        portrait.color = Color::Hex(0x3B3470);
+        portrait.shape = ql::Image::Shape::None;  // the portrait paints its own tile
         auto& button = row.AddComponent<ql::Button>();
         button.AddListener([&screen, n] { screen.OnClickChoose(n); });
         ql::GameObject& level = UiKit::Element(row, "Level_Txt_" + num, {0.5f, 1.f}, {0, 34}, {124, 30});
@@ -64,7 +73,7 @@ void BuildCharacterSlots(ql::GameObject& canvas) {
     ql::GameObject** previews[5] = {&screen.dao, &screen.cung, &screen.khien, &screen.sung, &screen.phep};
     for (int k = 1; k <= 5; ++k) {
         ql::GameObject& child = UiKit::Element(preview, kPreviewNames[k - 1], {0.5f, 0.5f}, {0, 0}, {260, 260});
-        UiKit::Painted(child, HeroArt::Portrait(k));
+        HeroModel::Show(child, k);
         child.SetActive(false);
         *previews[k - 1] = &child;
     }
@@ -85,13 +94,16 @@ void BuildCharacterSlots(ql::GameObject& canvas) {
     };
     for (const Action& a : actions)
         UiKit::PillButton(card, a.op, a.label, {0.f, 0.f}, a.at, {140, 56}, a.top, a.bottom).AddOperation(screen, a.op);
+    // The same slots as cards, in the panel layout.
+    UiKit::PillButton(card, "PressShowSelectCharacter", "Cards", {0.f, 0.f}, {830, 410}, {140, 56}, MenuKit::Violet, MenuKit::VioletDeep)
+        .AddListener([&canvas] { canvas.engine().LoadScene("SelectCharacter", ql::LoadSceneMode::Additive); });
     auto& close = UiKit::PillButton(card, "CloseCharacters", "Close", {0.5f, 1.f}, {0, -30}, {200, 56}, MenuKit::Blue, MenuKit::BlueDeep);
     close.AddListener([&panel] { panel.SetActive(false); });
     panel.AddComponent<BackKey>().target = &close;
 
-    screen.Tutorial_01 = &UiKit::Element(card, "Tutorial_01", {0.f, 0.f}, {40, 520}, {420, 40});
+    screen.Tutorial_01 = &UiKit::Element(card, "Tutorial_01", {0.f, 0.f}, {40, 470}, {420, 40});
     UiKit::Label(*screen.Tutorial_01, "Tutorial_01Text", "Tap the empty slot to make your first character", 18, true, P::Gold);
-    screen.Tutorial_02 = &UiKit::Element(card, "Tutorial_02", {0.f, 0.f}, {40, 520}, {420, 40});
+    screen.Tutorial_02 = &UiKit::Element(card, "Tutorial_02", {0.f, 0.f}, {40, 470}, {420, 40});
     UiKit::Label(*screen.Tutorial_02, "Tutorial_02Text", "Choose a character and tap Play", 18, true, P::Gold);
 
     // The way in, on the hub's top bar.

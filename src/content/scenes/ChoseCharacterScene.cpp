@@ -2,6 +2,7 @@
 
 #include "content/scenes/CharacterScenes.h"
 #include "content/ui/HeroArt.h"
+#include "content/ui/HeroModel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
 #include "content/ui/UiKit.h"
@@ -69,12 +70,12 @@ void BuildChoseCharacterScene(ql::Engine& engine) {
         tile.button.AddListener([&screen, k] { screen.SelectCharacter(k); });
     }
 
-    // The preview: one large portrait per kind.
+    // The preview: each kind's model, idling.
     ql::GameObject& stage = UiKit::Element(canvas, "HeroPreview", {0.f, 0.f}, {160, 110}, {420, 420});
     UiKit::Panel(stage, Color::Hex(0x2A2350, 0.7f), Color::Hex(0x171331, 0.8f), 24.f).raycastTarget = false;
     for (int k = 1; k <= 5; ++k) {
         ql::GameObject& preview = UiKit::Element(stage, kPreviewNames[k - 1], {0.5f, 0.5f}, {0, 0}, {340, 340});
-        UiKit::Painted(preview, HeroArt::Portrait(k));
+        HeroModel::Show(preview, k);
         preview.SetActive(false);
         screen.previews[static_cast<size_t>(k - 1)] = &preview;
         screen.ListNameCharacter[static_cast<size_t>(k - 1)] = kKindNames[k - 1];

@@ -11,6 +11,7 @@
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PuppetView.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -56,36 +57,39 @@ const std::vector<Entry>& Bosses() {
     return list;
 }
 
-// A medallion in the creature's colour with a pair of eyes: its place on the card.
+// A medallion in the creature's colour: the ground its model stands on, on the card.
 ql::Image::Paint Medallion(unsigned colour, bool boss) {
     return [colour, boss](ql::Painter& p, const ql::Rect& r, Color t) {
         const Vec2 c = r.Center();
         const float s = std::min(r.w, r.h) * 0.5f;
         p.Ellipse(c, {s, s}, Color::Hex(colour) * t, Color::Hex(colour) * Color{0.45f, 0.45f, 0.45f, 1.f} * t, 32);
         p.Arc(c, s * 0.9f, s, 0, 360, Color::Hex(boss ? 0xF6C453 : 0x1B1630) * t, 32);
-        for (float side : {-1.f, 1.f}) {
-            p.Ellipse(c + Vec2{side * s * 0.32f, -s * 0.1f}, {s * 0.2f, s * 0.14f}, Color::Hex(0xFFF4DC) * t, Color::Hex(0xFFF4DC) * t, 16);
-            p.Circle(c + Vec2{side * s * 0.28f, -s * 0.08f}, s * 0.08f, Color::Hex(boss ? 0xE0304B : 0x1B1630) * t);
-        }
-        if (boss) {
-            const Vec2 crown[5] = {c + Vec2{-s * 0.5f, -s * 0.5f}, c + Vec2{-s * 0.3f, -s * 0.9f}, c + Vec2{0, -s * 0.6f},
-                                   c + Vec2{s * 0.3f, -s * 0.9f}, c + Vec2{s * 0.5f, -s * 0.5f}};
-            p.Polygon(crown, Color::Hex(0xF6C453) * t);
-        }
     };
 }
 
 void Card(ql::GameObject& page, int index, const Entry& entry, Vec2 at, Vec2 size, bool boss) {
     ql::GameObject& card = UiKit::Element(page, std::string("Card") + entry.name, {0.f, 0.f}, at, size);
     UiKit::Panel(card, P::Panel, P::PanelDeep, 14.f);
-    const float pic = boss ? 180.f : 64.f;
+    const float pic = boss ? 250.f : 100.f;
     ql::GameObject& picture = UiKit::Element(card, "Picture", {0.f, 0.f}, {12.f, 12.f}, {pic, pic});
     UiKit::Painted(picture, Medallion(entry.colour, boss));
+    // The creature itself, idling in front of its medallion: its puppet is "Monster" + its name.
+    std::string puppet = "Monster";
+    for (const char* c = entry.name; *c; ++c)
+        if (*c != ' ') puppet += *c;
+    ql::GameObject& model = UiKit::Element(card, "Model", {0.f, 0.f}, {6.f, boss ? 6.f : 2.f}, {pic + 12.f, pic + 12.f});
+    auto& view = model.AddComponent<ql::PuppetView>();
+    view.margin = 0.04f;
+    view.Show(puppet, "Idle");
     const float textX = pic + 24.f;
-    ql::GameObject& name = UiKit::Element(card, "Name", {0.f, 0.f}, {textX, 10.f}, {size.x - textX - 10.f, 30.f});
-    UiKit::Label(name, "NameText", entry.name, boss ? 30.f : 21.f, true, P::Gold, ql::TextAlign::Left);
-    ql::GameObject& text = UiKit::Element(card, "Description", {0.f, 0.f}, {textX, 42.f}, {size.x - textX - 10.f, size.y - 50.f});
-    UiKit::Label(text, "DescriptionText", entry.text, boss ? 21.f : 16.f, false, P::Cream, ql::TextAlign::Left);
+    ql::GameObject& name = UiKit::Element(card, "Name", {0.f, 0.f}, {textX, boss ? pic * 0.5f - 10.f : 10.f}, {size.x - textX - 10.f, 30.f});
+    auto& nameText = UiKit::Label(name, "NameText", entry.name, boss ? 30.f : 21.f, true, P::Gold, ql::TextAlign::Left);
+    nameText.wrap = false;
+    nameText.minFontSize = 14.f;
+    // A boss's story runs under its large model; a monster's note beside its small one.
+    const Vec2 textAt = boss ? Vec2{24.f, pic + 28.f} : Vec2{textX, 42.f};
+    ql::GameObject& text = UiKit::Element(card, "Description", {0.f, 0.f}, textAt, {size.x - textAt.x - 16.f, size.y - textAt.y - 10.f});
+    UiKit::Label(text, "DescriptionText", entry.text, boss ? 21.f : 15.f, false, P::Cream, ql::TextAlign::Left);
     (void)index;
 }
 

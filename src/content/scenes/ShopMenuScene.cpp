@@ -1,16 +1,26 @@
+#include <exception>
 #include <string>
 
 #include "content/scenes/EconomyScenes.h"
+#include "content/heroes/HeroKinds.h"
+#include "content/heroes/HeroStateMachine.h"
+#include "content/hud/HudArt.h"
+#include "content/hud/HudButton.h"
 #include "content/ui/BackKey.h"
 #include "content/ui/DialogKit.h"
+#include "content/ui/HeroArt.h"
+#include "content/ui/HeroModel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
 #include "content/ui/ShopIcon.h"
 #include "content/ui/UiKit.h"
 #include "data/holders/player.h"
 #include "economy/MenuShopGame.h"
+#include "hero/ActionControllerHero.h"
 #include "menus/BalanceReadout.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -19,14 +29,18 @@ using ql::Color;
 using ql::Vec2;
 using P = UiKit::Palette;
 
-// The shop card and its pack grid, in canvas pixels.
+// The shop card: the preview hero on the left, the tabs and the pack grid beside it, in canvas
+// pixels.
 namespace Layout {
-constexpr Vec2 Card{1120.f, 640.f};
-constexpr float TabsY = 96.f, TabWidth = 230.f, TabHeight = 58.f, TabStep = 250.f;
+constexpr Vec2 Card{1160.f, 640.f};
+constexpr float PreviewWidth = 290.f;
+constexpr float GridShift = PreviewWidth * 0.5f;  // the grid's and tabs' centre, right of the card's
+constexpr float TabsY = 96.f, TabWidth = 220.f, TabHeight = 58.f, TabStep = 240.f;
 constexpr float GridTop = 172.f;
-constexpr Vec2 Tile{320.f, 200.f};
-constexpr float TileStepX = 345.f, TileStepY = 220.f;
-constexpr float PillX = 440.f, PillY = 24.f;
+constexpr Vec2 Tile{260.f, 200.f};
+constexpr float TileStepX = 276.f, TileStepY = 220.f;
+constexpr float PillX = 480.f, PillY = 24.f;
+constexpr float ActionSize = 78.f;
 }  // namespace Layout
 
 std::string Thousands(int v) {
@@ -46,17 +60,53 @@ ql::Button& PackTile(ql::GameObject& panel, int index, const std::string& button
     ql::GameObject& tile = UiKit::Element(panel, "Pack" + std::to_string(index), {0.5f, 0.f},
                                           {(col - 1) * Layout::TileStepX, row * Layout::TileStepY}, Layout::Tile);
     UiKit::Panel(tile, Color::Hex(0x3A3170, 0.95f), Color::Hex(0x1F1A45, 0.95f), 20.f).outlineColor = P::Gold.WithAlpha(0.4f);
-    UiKit::Painted(UiKit::Element(tile, "Icon", {0.f, 0.f}, {18.f, 16.f}, {84.f, 84.f}), ShopIcon::For(iconPath));
-    auto& label = UiKit::Label(UiKit::Element(tile, "Amount", {0.f, 0.f}, {110.f, 24.f}, {196.f, 70.f}), "AmountText", amount, 30,
+    UiKit::Painted(UiKit::Element(tile, "Icon", {0.f, 0.f}, {14.f, 20.f}, {72.f, 72.f}), ShopIcon::For(iconPath));
+    auto& label = UiKit::Label(UiKit::Element(tile, "Amount", {0.f, 0.f}, {92.f, 24.f}, {158.f, 64.f}), "AmountText", amount, 27,
                                true, P::Cream);
-    label.minFontSize = 16.f;
+    label.wrap = false;
+    label.minFontSize = 15.f;
     label.shadow = 2.f;
-    return UiKit::PillButton(tile, buttonName, price, {0.5f, 1.f}, {0.f, -18.f}, {260.f, 62.f}, free ? P::Green : P::Gold,
+    return UiKit::PillButton(tile, buttonName, price, {0.5f, 1.f}, {0.f, -18.f}, {224.f, 62.f}, free ? P::Green : P::Gold,
                              free ? P::GreenDeep : Color::Hex(0xB07A1E));
 }
 
 ql::GameObject& PackPanel(ql::GameObject& card, const std::string& name) {
-    return UiKit::Element(card, name, {0.5f, 0.f}, {0.f, Layout::GridTop}, {Layout::Card.x - 40.f, Layout::Card.y - Layout::GridTop - 20.f});
+    return UiKit::Element(card, name, {0.5f, 0.f}, {Layout::GridShift, Layout::GridTop},
+                          {Layout::Card.x - Layout::PreviewWidth - 50.f, Layout::Card.y - Layout::GridTop - 20.f});
+}
+
+// A round button of the preview that holds the virtual button `virtualButton` while pressed.
+void ActionButton(ql::GameObject& parent, const std::string& name, const char* virtualButton, int source, float x,
+                  ql::Image::Paint icon, Color rim) {
+    ql::GameObject& go = UiKit::Element(parent, name, {0.5f, 1.f}, {x, -20.f}, {Layout::ActionSize, Layout::ActionSize});
+    auto& face = go.AddComponent<ql::Image>();
+    face.shape = ql::Image::Shape::None;  // painted; the rectangle takes the pointer
+    face.paint = [rim](ql::Painter& p, const ql::Rect& r, Color tint) { HudArt::ButtonFace(p, r, rim, tint); };
+    UiKit::Painted(UiKit::Fill(go, name + "Icon", Layout::ActionSize * 0.2f), std::move(icon)).raycastTarget = false;
+    auto& button = go.AddComponent<HudButton>();
+    button.virtualButton = virtualButton;
+    button.source = source;
+    button.pressedScale = 0.92f;
+}
+
+// The kind in play on its stage: the buttons under it play its attack steps and its two skills.
+void PreviewHero(ql::GameObject& card, int kind) {
+    ql::GameObject& stage = UiKit::Element(card, "PreviewHero", {0.f, 0.f}, {24.f, Layout::GridTop - 76.f},
+                                           {Layout::PreviewWidth - 20.f, Layout::Card.y - Layout::GridTop + 56.f});
+    UiKit::Panel(stage, Color::Hex(0x2A2350, 0.9f), Color::Hex(0x141030, 0.9f), 22.f).outlineColor = P::Gold.WithAlpha(0.3f);
+    ql::GameObject& model = UiKit::Element(stage, "Model", {0.5f, 0.f}, {0.f, 10.f}, {250.f, 330.f});
+    HeroModel::Show(model, kind);
+    auto& anim = model.AddComponent<ql::Animator>();
+    anim.SetController(HeroStateMachine::PreviewPath(HeroKinds::FromId(kind)));
+    auto& hero = model.AddComponent<ActionControllerHero>();
+    hero.myAnim = &anim;
+    hero.MyID = kind;
+    const auto icons = HeroArt::SkillIcons(kind);
+    // Sources of their own, so that the shop's buttons never release the battle HUD's.
+    ActionButton(stage, "Attack", "Attack", 41, -88.f, [](ql::Painter& p, const ql::Rect& r, Color t) { HudArt::Blade(p, r, t); },
+                 P::Gold);
+    ActionButton(stage, "Skill1", "Skill1", 43, 0.f, icons[1], MenuKit::Blue);
+    ActionButton(stage, "Skill2", "Skill2", 44, 88.f, icons[2], P::Red);
 }
 }  // namespace
 
@@ -84,10 +134,20 @@ void BuildShopMenuScene(ql::Engine& engine) {
     readout.TextPower = &MenuKit::CurrencyPill(card, "PowerPill", MenuIcons::Power, "TextPower", {0.f, 0.f},
                                                {Layout::PillX + 420.f, Layout::PillY}, 220.f).value;
 
+    int kind = 1;
+    try {
+        profile.Load();
+        kind = profile.Player.MC;
+    } catch (const std::exception&) {
+        // The preview shows the first kind; the shop itself reports the profile.
+    }
+    if (kind < 1 || kind > HeroKinds::kCount) kind = 1;
+    PreviewHero(card, kind);
+
     const char* tabs[] = {"Gold", "Energy", "Gems"};
     for (int i = 1; i <= 3; ++i) {
         auto& tab = UiKit::PillButton(card, "actionPressPanelByIndex" + std::to_string(i), tabs[i - 1], {0.5f, 0.f},
-                                      {(i - 2) * Layout::TabStep, Layout::TabsY}, {Layout::TabWidth, Layout::TabHeight},
+                                      {Layout::GridShift + (i - 2) * Layout::TabStep, Layout::TabsY}, {Layout::TabWidth, Layout::TabHeight},
                                       MenuKit::Blue, MenuKit::BlueDeep);
         tab.AddListener([&shop, i] { shop.actionPressPanelByIndex(i); });
     }
@@ -98,7 +158,7 @@ void BuildShopMenuScene(ql::Engine& engine) {
         PackTile(gems, i, "PressBuyGemByIndex" + std::to_string(i), "UI/Shop/Gem", Thousands(MenuShopGame::GemPacks[i - 1]) + " Gems",
                  "Free gift", true)
             .AddListener([&shop, i] { shop.PressBuyGemByIndex(i); });
-    UiKit::Label(UiKit::Element(gems, "GemNote", {0.5f, 1.f}, {0.f, -2.f}, {900.f, 30.f}), "GemNoteText",
+    UiKit::Label(UiKit::Element(gems, "GemNote", {0.5f, 1.f}, {0.f, -2.f}, {800.f, 30.f}), "GemNoteText",
                  "Gem packs are gifts: nothing is charged, no money is ever taken.", 20, false, P::Cream);
 
     ql::GameObject& gold = PackPanel(card, "GoldPanel");

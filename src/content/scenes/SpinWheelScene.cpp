@@ -6,6 +6,7 @@
 #include "content/ui/DialogKit.h"
 #include "content/ui/ShopIcon.h"
 #include "content/ui/UiKit.h"
+#include "content/ui/WheelPointer.h"
 #include "data/holders/player.h"
 #include "economy/Spins.h"
 #include "platform/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 using ql::Color;
@@ -24,6 +26,7 @@ constexpr Vec2 Card{1000.f, 600.f};
 constexpr float Wheel = 460.f;
 constexpr float WheelX = 40.f, WheelY = 100.f;
 constexpr float SideX = 540.f, SideWidth = 420.f;
+constexpr float SlideFrom = 720.f;
 }  // namespace Layout
 
 constexpr float kPi = 3.14159265f;
@@ -57,11 +60,22 @@ void PaintWheel(ql::Painter& p, const ql::Rect& r, Color tint) {
         ShopIcon::For(IconPathOf(Spins::Prizes[k].kind))(p, {at.x - s * 0.5f, at.y - s * 0.5f, s, s}, tint);
     }
     p.Circle(c, R * 0.13f, Color::Hex(0x2A2350) * tint);
+    // A peg at every segment boundary, on the rim: the pointer ticks over them.
+    for (int k = 0; k < Spins::SegmentCount; ++k) {
+        const float a = (225.f - 45.f * k) * kPi / 180.f;
+        const Vec2 at{c.x + std::cos(a) * R * 0.965f, c.y + std::sin(a) * R * 0.965f};
+        p.Circle(at, R * 0.035f, Color::Hex(0x8A5A1E) * tint);
+        p.Circle(at, R * 0.022f, Color::Hex(0xFFF4DC) * tint);
+    }
 }
 
+// The pointer: a flap hanging from its hinge pin at the top centre, its tip down over the rim.
 void PaintPointer(ql::Painter& p, const ql::Rect& r, Color tint) {
-    const Vec2 tri[3] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w * 0.5f, r.y + r.h}};
+    const Vec2 tri[3] = {{r.x, r.y + r.h * 0.18f}, {r.x + r.w, r.y + r.h * 0.18f}, {r.x + r.w * 0.5f, r.y + r.h}};
     p.Polygon(tri, Color::Hex(0xFFF4DC) * tint, Color::Hex(0xF6C453) * tint);
+    p.PolygonOutline(tri, 2.f, Color::Hex(0x8A5A1E) * tint);
+    p.Circle({r.x + r.w * 0.5f, r.y + r.h * 0.18f}, r.w * 0.2f, Color::Hex(0x8A5A1E) * tint);
+    p.Circle({r.x + r.w * 0.5f, r.y + r.h * 0.18f}, r.w * 0.11f, Color::Hex(0xFFF4DC) * tint);
 }
 
 void PaintGlow(ql::Painter& p, const ql::Rect& r, Color tint) {
@@ -78,20 +92,27 @@ void BuildSpinWheelScene(ql::Engine& engine) {
     ql::GameObject& card = DialogKit::Card(canvas, "SpinWheelCard", Layout::Card, {0.f, 30.f});
     DialogKit::Heading(card, "SpinWheelTitle", "Lucky Wheel", 50.f, 40.f);
 
-    ql::GameObject& glow = UiKit::Element(card, "spins_effect", {0.f, 0.f}, {Layout::WheelX - 20.f, Layout::WheelY - 20.f},
+    // The wheel group: glow, wheel and pointer, slid in from below when the wheel opens.
+    ql::GameObject& group = UiKit::Element(card, "spinsobj", {0.5f, 0.5f}, {0.f, Layout::SlideFrom}, Layout::Card);
+    wheel.spinsobj = &group;
+    wheel.panel = &card;
+    ql::GameObject& glow = UiKit::Element(group, "spins_effect", {0.f, 0.f}, {Layout::WheelX - 20.f, Layout::WheelY - 20.f},
                                           {Layout::Wheel + 40.f, Layout::Wheel + 40.f});
     UiKit::Painted(glow, PaintGlow);
     wheel.spins_effect.push_back(&glow);
     // Anchored by its centre, so that it turns about it.
-    ql::GameObject& disc = UiKit::Element(card, "Wheel", {0.5f, 0.5f},
+    ql::GameObject& disc = UiKit::Element(group, "Wheel", {0.5f, 0.5f},
                                           {Layout::WheelX + Layout::Wheel * 0.5f - Layout::Card.x * 0.5f,
                                            Layout::WheelY + Layout::Wheel * 0.5f - Layout::Card.y * 0.5f},
                                           {Layout::Wheel, Layout::Wheel});
     UiKit::Painted(disc, PaintWheel);
     wheel.obj = &disc;
-    UiKit::Painted(UiKit::Element(card, "Pointer", {0.f, 0.f}, {Layout::WheelX + Layout::Wheel * 0.5f - 22.f, Layout::WheelY - 18.f},
-                                  {44.f, 52.f}),
-                   PaintPointer);
+    // Hinged at its top centre, over the top of the rim.
+    ql::GameObject& flap = UiKit::Element(group, "btn_control_spn", {0.f, 0.f}, {Layout::WheelX + Layout::Wheel * 0.5f, Layout::WheelY - 26.f},
+                                          {44.f, 64.f});
+    flap.GetComponent<ql::UIRect>()->pivot = {0.5f, 0.f};
+    UiKit::Painted(flap, PaintPointer);
+    flap.AddComponent<WheelPointer>().wheel = &disc;
 
     auto& x2 = UiKit::Label(UiKit::Element(card, "TextX2Gift", {0.f, 0.f}, {Layout::SideX, 110.f}, {Layout::SideWidth, 44.f}),
                             "TextX2GiftText", "", 32, true, P::Gold);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ProgressionScenes.h"
 #include "content/ui/BackKey.h"
+#include "content/ui/HeroModel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
 #include "content/ui/ProgressionKit.h"
@@ -65,6 +66,12 @@ ItemTempleShow& BuildDetail(ql::GameObject& canvas, item& items) {
     show.Items = &items;
     show.ContentView = &UiKit::Painted(UiKit::Element(card, "ContentView", {0.f, 0.f}, {30, 30}, {380, 500}), {});
     show.Viewer = &UiKit::Painted(UiKit::Element(card, "Viewer", {0.f, 0.f}, {70, 120}, {300, 300}), {});
+    // The model stands on the ground picture in place of the still portrait.
+    ql::GameObject& model = UiKit::Element(card, "Model", {0.f, 0.f}, {50, 70}, {340, 400});
+    show.showModel = [&model, viewer = &show.Viewer->gameObject()](int idmc) {
+        viewer->SetActive(false);
+        HeroModel::Show(model, idmc);
+    };
     show.Name = &UiKit::Label(UiKit::Element(card, "Name", {0.f, 0.f}, {440, 30}, {520, 50}), "Text", "", 38, true, P::Gold, ql::TextAlign::Left);
     show.Description = &UiKit::Label(UiKit::Element(card, "Description", {0.f, 0.f}, {440, 470}, {530, 70}), "Text", "", 20, false,
                                      P::Cream, ql::TextAlign::Left);

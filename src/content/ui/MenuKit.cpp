@@ -112,7 +112,7 @@ MenuKit::Modal MenuKit::ModalCard(ql::GameObject& canvas, const std::string& nam
     auto& dim = panel.AddComponent<ql::Image>();
     dim.color = Color{0.02f, 0.01f, 0.06f, 0.66f};
     ql::GameObject& card = UiKit::Element(panel, name + "Card", {0.5f, 0.5f}, {0, 16}, size);
-    UiKit::Panel(card, Color::Hex(0x3A2F6E, 0.98f), Color::Hex(0x1E1840, 0.98f), 26.f).outlineColor = P::Gold.WithAlpha(0.5f);
+    UiKit::Panel(card, Color::Hex(0x3A2F6E), Color::Hex(0x1E1840), 26.f).outlineColor = P::Gold.WithAlpha(0.5f);
     // The heading sits on a gold ribbon across the card's top edge.
     ql::GameObject& ribbon = UiKit::Element(card, "Heading", {0.5f, 0.f}, {0, -22}, {std::min(size.x - 40.f, 460.f), 64});
     UiKit::Painted(ribbon, [](ql::Painter& p, const ql::Rect& r, Color tint) {
