@@ -16,6 +16,7 @@
 #include "data/SavedFileSweep.h"
 #include "menus/ResultCounter.h"
 #include "menus/ResultStar.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -124,6 +125,11 @@ bool GameApp::Init() {
         engine_->onSceneEvent = [](std::string_view event, std::string_view scene) {
             std::printf("{\"event\":\"%s\",\"scene\":\"%s\",\"frame\":%llu,\"time\":%.3f}\n", std::string(event).c_str(),
                         JsonEscape(scene).c_str(), static_cast<unsigned long long>(ql::Time::frameCount()), ql::Time::time());
+            std::fflush(stdout);
+        };
+        ql::AudioSource::onPlay = [](std::string_view name) {
+            std::printf("{\"event\":\"sound\",\"name\":\"%s\",\"frame\":%llu,\"time\":%.3f}\n", JsonEscape(name).c_str(),
+                        static_cast<unsigned long long>(ql::Time::frameCount()), ql::Time::time());
             std::fflush(stdout);
         };
     }

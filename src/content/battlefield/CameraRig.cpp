@@ -14,6 +14,10 @@
 
 namespace {
 constexpr int kSkyOrder = -100;
+/// The stick covers about this much of the view at the bottom left, the attack and skill buttons
+/// this much at the bottom right (world units at 16:9); the hero is walled in between them.
+constexpr float kHudMarginLeft = 3.f;
+constexpr float kHudMarginRight = 4.4f;
 }
 
 void SetUpBattleLayers() {
@@ -43,6 +47,8 @@ ql::GameObject& BuildCameraRig(ql::Engine& engine, const BattlefieldTheme& theme
     follow.HorizontalFollow = true;
     follow.DistanceX = 3.f;
     follow.SmoothTime = 7.f;  // a little faster than the quickest hero runs
+    follow.HudMarginLeft = kHudMarginLeft;
+    follow.HudMarginRight = kHudMarginRight;
 
     ql::GameObject& sky = engine.CreateObject("Sky", &cam);
     auto& skyArt = sky.AddComponent<ql::ShapeRenderer>();

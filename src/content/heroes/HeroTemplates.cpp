@@ -2,6 +2,7 @@
 
 #include "campaign/mainItemControll.h"
 #include "content/heroes/EffectFade.h"
+#include "content/heroes/GhostTrailState.h"
 #include "content/heroes/HeroArenaScene.h"
 #include "content/heroes/HeroClips.h"
 #include "content/heroes/HeroIcons.h"
@@ -16,6 +17,7 @@
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
 #include "hero/ChangeColorHero.h"
+#include "hero/GhostHero.h"
 #include "hero/SkeletonEventHeroCung.h"
 #include "hero/SkeletonEventHeroSung.h"
 #include "hero/SkeletonEventPhep.h"
@@ -99,12 +101,23 @@ SoundATKs SoundsOf(HeroKind k) {
         case HeroKind::Gun: s.soundATKGround = s.soundATKAir = steps("Sounds/shot", "Sounds/shot", "Sounds/shot", "Sounds/shot"); break;
         case HeroKind::Magic: s.soundATKGround = s.soundATKAir = steps("Sounds/magic", "Sounds/magic", "Sounds/magic", "Sounds/magic"); break;
         case HeroKind::Sword:
-        case HeroKind::Shield:
-            s.soundATKGround = steps("Sounds/swing1", "Sounds/swing2", "Sounds/swing1", "Sounds/hit3");
-            s.soundATKAir = steps("Sounds/swing2", "Sounds/swing1", "Sounds/swing2", "Sounds/hit3");
+        case HeroKind::Shield: {
+            // The shield bearer ends a combo with a blow of the shield.
+            const char* last = k == HeroKind::Shield ? "Sounds/shieldBash" : "Sounds/hit3";
+            s.soundATKGround = steps("Sounds/swing1", "Sounds/swing2", "Sounds/swing1", last);
+            s.soundATKAir = steps("Sounds/swing2", "Sounds/swing1", "Sounds/swing2", last);
             break;
+        }
     }
-    s.soundSkill = {"Sounds/magic", "Sounds/explosion", "Sounds/magic", "Sounds/explosion"};
+    // Skills 1 and 2 (3 and 4 repeat them): each kind's own.
+    auto skills = [](const char* a, const char* b) { return SoundSkill{a, b, a, b}; };
+    switch (k) {
+        case HeroKind::Sword: s.soundSkill = skills("Sounds/whirlwind", "Sounds/explosion"); break;
+        case HeroKind::Bow: s.soundSkill = skills("Sounds/arrow", "Sounds/magic"); break;
+        case HeroKind::Shield: s.soundSkill = skills("Sounds/whirlwind", "Sounds/shieldBash"); break;
+        case HeroKind::Gun: s.soundSkill = skills("Sounds/shot", "Sounds/explosion"); break;
+        case HeroKind::Magic: s.soundSkill = skills("Sounds/magic", "Sounds/explosion"); break;
+    }
     s.soundDDeath = "Sounds/die";
     s.soundDGetHit = "Sounds/hurt";
     s.soundDJump = "Sounds/jump";
@@ -131,6 +144,8 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     auto& puppet = puppetGo.AddComponent<ql::Puppet>();
     puppet.SetData(HeroKinds::PuppetName(k));
     puppet.sortingOrder = kHeroSortingOrder;
+    // The after-image trail, switched on by the dash.
+    puppetGo.AddComponent<GhostHero>().SetEnabled(false);
     // The bridge that turns the kind's puppet events into attacks (the shield hero's blows are
     // opened by its state machine's clip calls alone).
     switch (k) {
@@ -255,6 +270,7 @@ void RegisterHeroTemplates() {
     StateAnimationBehavior::Register();
     StateAnimationScript::Register();
     SkipShowWhenRespawned::Register();
+    GhostTrailState::Register();
     HeroSkillEffects::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
