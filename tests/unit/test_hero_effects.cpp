@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "test_hero_fixture.h"
 #include "hero/ChangeColorHero.h"
 #include "hero/GhostHero.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetBuilder.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 // One bone that "Turn" (1 s) swings from 0 to 90 degrees.
@@ -118,4 +121,26 @@ TEST_F(HeroEffectsTest, TrailLeavesAnImageEveryIntervalWhileRunning) {
     Step(50);
     EXPECT_EQ(ghost.imagesMade(), 3) << "at once, after 0.2 s and after 0.4 s; off after 0.5 s";
     EXPECT_FALSE(ghost.enabled());
+}
+
+// The damage the hero takes shows over the hero's head, rises and fades away.
+class HeroDamageLabelTest : public HeroTest {};
+
+TEST_F(HeroDamageLabelTest, TheNumberRisesFromTheHerosHeadAndFades) {
+    Field();
+    auto& h = Hero(1, {3.f, 0.02f});
+    auto* text = engine->Find("txtDamage")->GetComponent<ql::Text>();
+    auto* rect = text->gameObject().GetComponent<ql::UIRect>();
+    h.TakeDamage(6, 0, nullptr, false, nullptr);
+    Steps(1);
+    EXPECT_EQ(text->text, "6");
+    const ql::Vec2 head = ql::Camera::main()->WorldToScreen(h.transform().position() + ql::Vec2{0.f, 2.4f});
+    const ql::Vec2 first = rect->CanvasRect().Center();
+    EXPECT_NEAR(first.x, head.x, 2.f);
+    EXPECT_NEAR(first.y, head.y, 4.f);
+    EXPECT_FLOAT_EQ(text->color.a, 1.f);
+    Seconds(0.5f);
+    EXPECT_LT(rect->CanvasRect().Center().y, first.y - 30.f) << "it rises";
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(text->color.a, 0.f) << "and is gone";
 }

@@ -18,6 +18,9 @@ constexpr int kSkyOrder = -100;
 /// this much at the bottom right (world units at 16:9); the hero is walled in between them.
 constexpr float kHudMarginLeft = 3.f;
 constexpr float kHudMarginRight = 4.4f;
+/// The view looks this far below the field's middle, so the ground line sits above the HUD's
+/// buttons and the fighters stand clear of them.
+constexpr float kViewDrop = -1.2f;
 }
 
 void SetUpBattleLayers() {
@@ -38,6 +41,7 @@ ql::GameObject& BuildCameraRig(ql::Engine& engine, const BattlefieldTheme& theme
 
     ql::GameObject& cam = engine.CreateObject("Main Camera", &rig);
     cam.SetTag("MainCamera");
+    cam.transform().SetLocalPosition({0.f, kViewDrop});
     auto& camera = cam.AddComponent<ql::Camera>();
     camera.orthographicSize = kBattleOrthographicSize;
     camera.backgroundColor = theme.skyLow;
