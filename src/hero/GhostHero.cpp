@@ -6,24 +6,27 @@
 #include "platform/anim/Puppet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/OperationTable.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 
 void GhostHero::Run(float seconds) {
+    on_ = true;
     left_ = std::max(seconds, 0.f);
-    if (enabled()) return;
-    SetEnabled(true);
+    untilNext_ = 0.f;  // the first image comes with the next update
 }
 
-// The first image comes with the first update after enabling, then one every interval.
-void GhostHero::OnEnable() { untilNext_ = 0.f; }
+void GhostHero::Start() {
+    if (!WaitForRun) Run(0.f);
+}
 
 void GhostHero::Update() {
+    if (!on_) return;
     if (left_ > 0.f) {
         left_ -= ql::Time::deltaTime();
         if (left_ <= 0.f) {
             left_ = 0.f;
-            SetEnabled(false);
+            on_ = false;
             return;
         }
     }
@@ -33,8 +36,16 @@ void GhostHero::Update() {
     LeaveImage();
 }
 
+const ql::OperationTable* GhostHero::Operations() const {
+    static const auto table = ql::OperationTable::Of<GhostHero>({{"GhostTrail", &GhostHero::Run}});
+    return &table;
+}
+
 ql::GameObject* GhostHero::LeaveImage() {
-    ql::GameObject& self = gameObject();
+    ql::GameObject* drawing = &gameObject();
+    if (!drawing->GetComponent<ql::SpriteRenderer>() && !drawing->GetComponent<ql::Puppet>())
+        if (auto* under = gameObject().GetComponentInChildren<ql::Puppet>(true)) drawing = &under->gameObject();
+    ql::GameObject& self = *drawing;
     ql::WorldRenderer* drawn = nullptr;
     ql::GameObject* image = nullptr;
     if (auto* sprite = self.GetComponent<ql::SpriteRenderer>(); sprite && sprite->sprite.valid()) {

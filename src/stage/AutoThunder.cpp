@@ -3,7 +3,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/WorldRenderer.h"
 
@@ -29,17 +28,19 @@ void AutoThunder::Flicker(float dt) {
 }
 
 void AutoThunder::TryStrike() {
-    if (ql::Random::Range(0.f, 1.f) >= Value) return;
+    if (Draw(0.f, 1.f) >= Value) return;
     ++strikes_;
     if (!EffectThunder.empty()) {
         const ql::Vec2 at = transform().position();
         if (ql::GameObject* bolt = engine().Spawn(EffectThunder, at)) {
-            const ql::Vec2 shift{ql::Random::Range(-5.f, 5.f), ql::Random::Range(-1.f, 1.f)};
+            const ql::Vec2 shift{Draw(-5.f, 5.f), Draw(-1.f, 1.f)};
             bolt->transform().SetPosition(bolt->transform().position() - shift);
         }
     }
     StartRoutine(Shake());
 }
+
+float AutoThunder::Draw(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random_); }
 
 ql::Routine AutoThunder::Shake() {
     ql::Animator* shaker = nullptr;

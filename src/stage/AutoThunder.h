@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -13,6 +14,7 @@ class WorldRenderer;
 /// spawns `EffectThunder` near the sky (shifted by up to 5 units sideways and 1 up or down) and
 /// jolts the camera: the shake state machine on the object tagged "CameraShaking" gets
 /// "shake3" for 0.33 s. With `Value` 0 the sky only flickers; with 1 it strikes at every try.
+/// The sky draws its own random numbers, so a storm never shifts the battle's random sequence.
 class AutoThunder : public ql::Behaviour {
 public:
     /// Chance of a strike at each try, 0..1.
@@ -37,10 +39,12 @@ private:
     void Flicker(float dt);
     void TryStrike();
     ql::Routine Shake();
+    float Draw(float from, float to);
 
     ql::WorldRenderer* sky_ = nullptr;
     float alpha_ = 0.f;
     bool rising_ = true;
     double nextTry_ = 0.0;
     int strikes_ = 0;
+    std::mt19937 random_{0x7417u};
 };

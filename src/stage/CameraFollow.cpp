@@ -23,8 +23,7 @@ float CameraFollow::Aspect() const {
 }
 
 void CameraFollow::Start() {
-    // The walls stand just outside the screen edges of the starting view, or that far inside
-    // them that the HUD's corners stay clear.
+    // The walls stand just outside the screen edges of the starting view.
     const float w = std::round(OrthographicSize() * Aspect() * 10000.f) / 10000.f;
     const float c = w + 0.4f;
     if (Box2) {
@@ -32,9 +31,6 @@ void CameraFollow::Start() {
         Box2->transform().SetPosition({-c, y});
         if (Box1) Box1->transform().SetPosition({c, y});
     }
-    wallLeft_ = -c + std::max(HudMarginLeft, 0.f);
-    wallRight_ = c - std::max(HudMarginRight, 0.f);
-    wallsIn_ = HudMarginLeft <= 0.f && HudMarginRight <= 0.f;
     posY = transform().position().y;
     Invoke([this] { FindHero(); }, 1.f);
 }
@@ -51,17 +47,6 @@ void CameraFollow::FindHero() {
     if (const auto* target = hero->GetComponent<CameraTarget>()) IDMC = target->CameraMarkerKind();
     ShowMarker(ImageWave0.get());
     update = true;
-}
-
-void CameraFollow::CloseInWalls() {
-    // Once the hero stands between the walls' HUD places (a hero that enters from the screen's
-    // edge has come in), the walls move there, each child of the camera keeping its height.
-    constexpr float room = 0.4f + 0.6f;  // half a wall and half a hero
-    const float heroX = PlayerFollow->position().x - transform().position().x;
-    if (heroX < wallLeft_ + room || heroX > wallRight_ - room) return;
-    if (Box2) Box2->transform().SetLocalPosition({wallLeft_, Box2->transform().localPosition().y});
-    if (Box1) Box1->transform().SetLocalPosition({wallRight_, Box1->transform().localPosition().y});
-    wallsIn_ = true;
 }
 
 bool CameraFollow::HeroUsesSkill() const {
@@ -94,7 +79,6 @@ void CameraFollow::Update() {
             // The hero was replaced (the bow and gun heroes re-enter after their show).
             FindHero();
         } else {
-            if (!wallsIn_) CloseInWalls();
             index = HeroUsesSkill() ? 3.f : 1.f;
             const float step = index * SmoothTime * ql::Time::deltaTime();
             const float heroX = PlayerFollow->position().x;

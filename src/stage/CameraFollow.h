@@ -36,12 +36,6 @@ public:
     float EndLook = 1280.f;
     /// Base speed, world units per second (scene value).
     float SmoothTime = 4.f;
-    /// How far in from the left and right screen edges the side walls stand once the hero is
-    /// between those places, world units (scene values): the widths the HUD's stick and buttons
-    /// cover at the bottom corners, so the hero never fights under them. Until then, and with
-    /// 0, a wall stands just outside its edge.
-    float HudMarginLeft = 0.f;
-    float HudMarginRight = 0.f;
     /// The hero is inside the bounds (more than 10 units right of StartLook, left of EndLook).
     bool move = false;
     /// Set 1 s after start, once the hero is known.
@@ -91,7 +85,4 @@ private:
     void MoveTowards(float x, float maxStep);
     bool HeroUsesSkill() const;
     void ShowMarker(ql::Image* marker) const;
-    void CloseInWalls();
-    float wallLeft_ = 0.f, wallRight_ = 0.f;  // the walls' HUD places, camera space
-    bool wallsIn_ = true;
 };

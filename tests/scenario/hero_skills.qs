@@ -45,17 +45,17 @@ expect-pos tag:Player z 0
 expect-fill LevelProgesImage 0.85
 expect-anim tag:Player ~^HeroSwordSkill2/
 wait 1.5
-# The dash: to the left wall (beside the stick), face right, and dash.
+# The dash: to the left wall, face right, and dash.
 axis -1
 wait 2.5
-expect-pos tag:Player x <0.5
+expect-pos tag:Player x <-2.5
 axis 1
 frames 3
 axis 0
 wait 0.3
-expect-pos tag:Player x <1
+expect-pos tag:Player x <-2
 click SkillLuot
 expect-anim tag:Player ~^HeroSwordLuot/Run$
 wait 0.6
-expect-pos tag:Player x >3.2
+expect-pos tag:Player x >0.5
 expect-anim tag:Player ~^HeroSword/

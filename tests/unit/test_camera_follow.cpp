@@ -132,36 +132,3 @@ TEST_F(CameraFollowTest, WallsStandJustOutsideTheStartingView) {
     EXPECT_NEAR(engine->Find("Box2")->transform().position().x, -c, 1e-4f);
     EXPECT_FLOAT_EQ(engine->Find("Box1")->transform().position().y, -1.5f) << "both at Box2's height";
 }
-
-TEST_F(CameraFollowTest, WallsCloseInBesideTheHudOnceTheHeroIsBetweenThem) {
-    SaveHeroKind(1);
-    SaveLevels({MakeLevel(1, 300, {MakePhase(0, 0, 1280)})});
-    Enter(
-        [](CampingControl&) {
-            ql::Engine& e = ql::Engine::Get();
-            ql::GameObject& cam = *e.Find("Main Camera");
-            auto* follow = cam.GetComponent<CameraFollow>();
-            for (const char* name : {"Box1", "Box2"}) e.CreateObject(name, &cam);
-            follow->Box1 = cam.FindChild("Box1");
-            follow->Box2 = cam.FindChild("Box2");
-            follow->HudMarginLeft = 3.f;
-            follow->HudMarginRight = 4.4f;
-        },
-        true);
-    const float c = std::round(kOrthoSize * 16.f / 9.f * 10000.f) / 10000.f + 0.4f;
-    auto wallX = [this](const char* name) { return engine->Find(name)->transform().position().x - CameraX(); };
-    // A hero still at the screen's left edge (an entrance show) keeps the walls at the edges.
-    Frames(2);
-    SetHeroX(CameraX() - c + 1.f);
-    Frames(70);
-    EXPECT_NEAR(wallX("Box2"), -c, 1e-3f);
-    EXPECT_NEAR(wallX("Box1"), c, 1e-3f);
-    // Once it has come in, they stand beside the stick and the buttons, and stay there.
-    SetHeroX(CameraX());
-    Frames(2);
-    EXPECT_NEAR(wallX("Box2"), -c + 3.f, 1e-3f);
-    EXPECT_NEAR(wallX("Box1"), c - 4.4f, 1e-3f);
-    SetHeroX(CameraX() - c + 1.f);
-    Frames(2);
-    EXPECT_NEAR(wallX("Box2"), -c + 3.f, 1e-3f);
-}

@@ -4,6 +4,7 @@
 #include "test_hero_fixture.h"
 #include "hero/ChangeColorHero.h"
 #include "hero/GhostHero.h"
+#include "hero/mainSkillControll.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetBuilder.h"
 #include "platform/render/ShapeRenderer.h"
@@ -72,7 +73,7 @@ TEST_F(HeroEffectsTest, AfterImagesKeepTheSpriteOfTheirMomentAndFade) {
     sprite.sprite.texture = "frameA";
     sprite.sortingOrder = 10;
     auto& ghost = hero.AddComponent<GhostHero>();
-    ghost.SetEnabled(false);
+    ghost.WaitForRun = true;
     Step(1);
     ql::GameObject* first = LastGhost(ghost);
     ASSERT_NE(first, nullptr);
@@ -98,7 +99,7 @@ TEST_F(HeroEffectsTest, AfterImagesOfAPuppetHoldItsPoseAndFacing) {
     puppet.SetData(Stick());
     puppet.SetAnimation(0, "Turn", false);
     auto& ghost = hero.AddComponent<GhostHero>();
-    ghost.SetEnabled(false);
+    ghost.WaitForRun = true;
     Step(25);  // half way: the arm at 45 degrees
     ql::GameObject* img = LastGhost(ghost);
     ASSERT_NE(img, nullptr);
@@ -116,11 +117,11 @@ TEST_F(HeroEffectsTest, TrailLeavesAnImageEveryIntervalWhileRunning) {
     ql::GameObject& hero = engine->CreateObject("Hero");
     hero.AddComponent<ql::SpriteRenderer>().sprite.texture = "frame";
     auto& ghost = hero.AddComponent<GhostHero>();
-    ghost.SetEnabled(false);
+    ghost.WaitForRun = true;
     ghost.Run(0.5f);
     Step(50);
     EXPECT_EQ(ghost.imagesMade(), 3) << "at once, after 0.2 s and after 0.4 s; off after 0.5 s";
-    EXPECT_FALSE(ghost.enabled());
+    EXPECT_FALSE(ghost.trailing());
 }
 
 // The damage the hero takes shows over the hero's head, rises and fades away.
@@ -143,4 +144,22 @@ TEST_F(HeroDamageLabelTest, TheNumberRisesFromTheHerosHeadAndFades) {
     EXPECT_LT(rect->CanvasRect().Center().y, first.y - 30.f) << "it rises";
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(text->color.a, 0.f) << "and is gone";
+}
+
+TEST_F(HeroDamageLabelTest, EveryHeroKindLeavesATrailWhileDashingAndOnlyThen) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        Field();
+        mainController& h = Hero(kind, {0.f, 0.02f}, 2.6f);
+        auto* ghost = Current()->gameObject().GetComponent<GhostHero>();
+        ASSERT_NE(ghost, nullptr);
+        Seconds(8.f);  // past the dash's first cool-down
+        EXPECT_EQ(ghost->imagesMade(), 0) << "no trail while walking about";
+        Current()->gameObject().GetComponent<mainSkillControll>()->Skill3Onclick();
+        Seconds(0.45f);
+        EXPECT_GE(ghost->imagesMade(), 2);
+        Seconds(1.f);
+        EXPECT_FALSE(ghost->trailing()) << "the trail ends with the dash";
+        (void)h;
+    }
 }

@@ -14,12 +14,8 @@
 
 namespace {
 constexpr int kSkyOrder = -100;
-/// The stick covers about this much of the view at the bottom left, the attack and skill buttons
-/// this much at the bottom right (world units at 16:9); the hero is walled in between them.
-constexpr float kHudMarginLeft = 3.f;
-constexpr float kHudMarginRight = 4.4f;
 /// The view looks this far below the field's middle, so the ground line sits above the HUD's
-/// buttons and the fighters stand clear of them.
+/// stick and buttons and the fighters stand clear of them, even at the screen's edges.
 constexpr float kViewDrop = -1.2f;
 }
 
@@ -51,8 +47,6 @@ ql::GameObject& BuildCameraRig(ql::Engine& engine, const BattlefieldTheme& theme
     follow.HorizontalFollow = true;
     follow.DistanceX = 3.f;
     follow.SmoothTime = 7.f;  // a little faster than the quickest hero runs
-    follow.HudMarginLeft = kHudMarginLeft;
-    follow.HudMarginRight = kHudMarginRight;
 
     ql::GameObject& sky = engine.CreateObject("Sky", &cam);
     auto& skyArt = sky.AddComponent<ql::ShapeRenderer>();

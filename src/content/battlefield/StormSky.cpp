@@ -21,8 +21,8 @@ constexpr int kCoverOrder = -96;
 constexpr int kFlickerOrder = -95;
 /// Over the ground (-20), under the grass (-10).
 constexpr int kShadeOrder = -12;
-/// In front of the battlefield, under the weather's particles.
-constexpr int kBoltOrder = 55;
+/// In front of the field's backdrop and ground (-20), behind the grass (-10) and the fighters.
+constexpr int kBoltOrder = -14;
 
 constexpr float kHalfW = kBattleOrthographicSize * 16.f / 9.f + 1.5f;
 constexpr float kHalfH = kBattleOrthographicSize + 1.5f;
@@ -46,7 +46,8 @@ void Stroke(ql::WorldMesh& m, const std::vector<Vec2>& pts, float width, Color c
 
 ql::WorldMesh BoltMesh() {
     ql::WorldMesh m;
-    const auto trunk = Zigzag({0.f, 5.f}, 7.4f, 1.1f, 7u, 9);
+    // From above the view down to about the ground line.
+    const auto trunk = Zigzag({0.f, 5.f}, 8.6f, 1.1f, 7u, 10);
     const auto fork = Zigzag(trunk[4], 2.6f, 1.4f, 19u, 4);
     m.RadialEllipse({0.f, 2.5f}, {4.5f, 4.f}, Color{0.8f, 0.86f, 1.f, 0.28f}, Color{0.8f, 0.86f, 1.f, 0.f});
     for (const auto* path : {&trunk, &fork}) {

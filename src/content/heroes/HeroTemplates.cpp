@@ -2,7 +2,6 @@
 
 #include "campaign/mainItemControll.h"
 #include "content/heroes/EffectFade.h"
-#include "content/heroes/GhostTrailState.h"
 #include "content/heroes/HeroArenaScene.h"
 #include "content/heroes/HeroClips.h"
 #include "content/heroes/HeroIcons.h"
@@ -144,8 +143,6 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     auto& puppet = puppetGo.AddComponent<ql::Puppet>();
     puppet.SetData(HeroKinds::PuppetName(k));
     puppet.sortingOrder = kHeroSortingOrder;
-    // The after-image trail, switched on by the dash.
-    puppetGo.AddComponent<GhostHero>().SetEnabled(false);
     // The bridge that turns the kind's puppet events into attacks (the shield hero's blows are
     // opened by its state machine's clip calls alone).
     switch (k) {
@@ -169,6 +166,8 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     root.AddComponent<player>();
     root.AddComponent<skill>();
     root.AddComponent<ChangeColorHero>();
+    // The after-image trail of the puppet; the dash switches it on for its duration.
+    root.AddComponent<GhostHero>().WaitForRun = true;
     root.AddComponent<mainItemControll>();  // equipped items apply 0.8 s after start
     auto& anim = root.AddComponent<ql::Animator>();
     anim.SetController(HeroStateMachine::For(k));
@@ -270,7 +269,6 @@ void RegisterHeroTemplates() {
     StateAnimationBehavior::Register();
     StateAnimationScript::Register();
     SkipShowWhenRespawned::Register();
-    GhostTrailState::Register();
     HeroSkillEffects::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
