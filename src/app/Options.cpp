@@ -52,7 +52,8 @@ Options:
   --seeds LIST           seeds for --balance (default 1-10)
   --out DIR              output directory for --balance (default "balance")
   --jobs N               runs at once for --balance (default: one per core)
-  --trace                print scene loads/unloads and results as JSON lines on stdout
+  --trace                print scene loads/unloads, every sound played ({"event":"sound","name":...})
+                         and results as JSON lines on stdout
   --verbose              print information and debug log lines (standard error otherwise carries only
                          warnings and errors)
 
