@@ -18,6 +18,7 @@
 #include "enemies/BattleTrace.h"
 #include "menus/ResultCounter.h"
 #include "menus/ResultStar.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -133,6 +134,11 @@ bool GameApp::Init() {
                         JsonEscape(name).c_str(), value, ql::Time::time());
             std::fflush(stdout);
         });
+        ql::AudioSource::onPlay = [](std::string_view name) {
+            std::printf("{\"event\":\"sound\",\"name\":\"%s\",\"frame\":%llu,\"time\":%.3f}\n", JsonEscape(name).c_str(),
+                        static_cast<unsigned long long>(ql::Time::frameCount()), ql::Time::time());
+            std::fflush(stdout);
+        };
     }
     RegisterContent();
     if (!ql::SceneRegistry::HasScene(options_.scene)) {

@@ -57,7 +57,8 @@ Options:
                          health until neither can be paid. With --balance each hero and seed
                          then plays the levels in order as one career in one data folder
   --jobs N               runs at once for --balance (default: one per core)
-  --trace                print scene loads/unloads and results as JSON lines on stdout
+  --trace                print scene loads/unloads, every sound played ({"event":"sound","name":...})
+                         and results as JSON lines on stdout
   --verbose              print information and debug log lines (standard error otherwise carries only
                          warnings and errors)
 

@@ -4,6 +4,7 @@
 #include "content/battlefield/BattlefieldContent.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/heroes/HeroTemplates.h"
+#include "content/hud/HeroDamageRise.h"
 #include "content/hud/HudTextPop.h"
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
@@ -38,6 +39,7 @@ void RegisterContent() {
     RegisterEconomyScenes();
     ItemContent::Register();
     HudTextPop::Register();
+    HeroDamageRise::Register();
     RegisterArtPaths();
 }
 

@@ -8,6 +8,7 @@
 #include "data/RecordLoadError.h"
 #include "data/holders/skill.h"
 #include "hero/ColliderSkillHeroKhien.h"
+#include "hero/GhostHero.h"
 #include "hero/mainController.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -239,6 +240,8 @@ void mainSkillControll::Skill3Onclick() {
     Skill3Enable = true;
     clickFrame_[2] = ql::Time::frameCount();
     GetSkillEffect(MCSkills[2].DBSkill);
+    // The dash leaves after-images for as long as it lasts.
+    if (auto* trail = gameObject().GetComponent<GhostHero>()) trail->Run(MCSkills[2].DBSkill.Duration);
 }
 
 void mainSkillControll::StartWhirlwind() {

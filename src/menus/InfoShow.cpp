@@ -30,5 +30,5 @@ void InfoShow::Update() {
 
 void InfoShow::FixedUpdate() {
     if (coinShow && txtCoin) txtCoin->text = std::to_string(playerDb.Coin) + " Coin";
-    if (IAPShow && txtIAP) txtIAP->text = std::to_string(playerDb.IAP) + " IAP";
+    if (IAPShow && txtIAP) txtIAP->text = std::to_string(playerDb.IAP) + IAPSuffix;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "data/PlayerDb.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -20,6 +22,9 @@ public:
     /// Which read-outs to show (scene values).
     bool coinShow = true;
     bool IAPShow = true;
+    /// What follows the premium balance (scene value); a read-out with its own icon beside it
+    /// shows the bare number.
+    std::string IAPSuffix = " IAP";
 
     void Start() override;
     void Update() override;

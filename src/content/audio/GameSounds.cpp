@@ -285,6 +285,25 @@ void RegisterAll() {
     SynthVoice blade = Voice(Wave::Noise, 5000, 1500, 0.01f, 0.06f, 0.18f, 0.3f);
     blade.lowpass = 0.3f;
     Effect("Sounds/scythe", {blade, Voice(Wave::Sine, 1400, 700, 0.005f, 0.05f, 0.2f, 0.1f)});
+    // Far thunder: a crack, then a long low roll.
+    SynthVoice thunderCrack = burst(2600, 200, 0.35f, 0.55f, 0.35f);
+    thunderCrack.punch = 1.f;
+    SynthVoice roll = Voice(Wave::Noise, 400, 60, 0.08f, 0.6f, 1.6f, 0.5f);
+    roll.lowpass = 0.85f;
+    Effect("Sounds/thunder", {thunderCrack, roll, Voice(Wave::Sine, 55, 30, 0.05f, 0.5f, 1.2f, 0.35f)});
+    // The shield: steel meeting steel, and the spin of the whirling shield.
+    SynthVoice clang = Voice(Wave::Square, 1240, 1180, 0.001f, 0.03f, 0.35f, 0.2f);
+    clang.duty = 0.2f;
+    clang.vibratoDepth = 0.01f;
+    clang.vibratoHz = 30.f;
+    Effect("Sounds/shieldBash", {clang, Voice(Wave::Triangle, 1860, 1790, 0.001f, 0.02f, 0.3f, 0.14f), thump(160, 60, 0.5f)});
+    SynthVoice spin = Voice(Wave::Noise, 600, 1800, 0.08f, 0.3f, 0.25f, 0.3f);
+    spin.lowpass = 0.6f;
+    spin.vibratoDepth = 0.3f;
+    spin.vibratoHz = 12.f;
+    Effect("Sounds/whirlwind", {spin});
+    // Heroes' own sounds called by name (PlayerOtherSound).
+    ql::AudioBank::Alias("Sounds/Player/War/Pickup", "Sounds/pickup");
     Sequence("Sounds/phaseStart", PhaseHorn(), false);
     Sequence("Sounds/win", Sting(true), false);
     Sequence("Sounds/lose", Sting(false), false);

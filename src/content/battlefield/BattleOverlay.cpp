@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "campaign/CampingControl.h"
+#include "content/ui/PremiumBalance.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
-#include "data/holders/player.h"
-#include "menus/InfoShow.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
@@ -126,16 +125,8 @@ void WaveMarkers(ql::Engine& engine, CameraFollow& camera) {
     for (Color c : kKindColors) camera.ImageWaveTrue.push_back(KindMarker(c));
 }
 
-void Balance(ql::GameObject& canvas) {
-    ql::GameObject& box = UiKit::Element(canvas, "InfoShow", {1.f, 0.f}, {-92, 80}, {200, 30});
-    box.AddComponent<player>();
-    auto& text = UiKit::Label(box, "txtIAP", "", 20, true, Palette::Cream, ql::TextAlign::Right);
-    text.shadow = 2.f;
-    auto& info = box.AddComponent<InfoShow>();
-    info.coinShow = false;  // the hero's own counter shows the gold
-    info.IAPShow = true;
-    info.txtIAP = &text;
-}
+// The premium balance under the gold counter, with its own icon.
+void Balance(ql::GameObject& canvas) { PremiumBalance::Build(canvas, "InfoShow", {1.f, 0.f}, {-92, 80}, 150.f); }
 
 }  // namespace
 

@@ -14,6 +14,9 @@
 
 namespace {
 constexpr int kSkyOrder = -100;
+/// The view looks this far below the field's middle, so the ground line sits above the HUD's
+/// stick and buttons and the fighters stand clear of them, even at the screen's edges.
+constexpr float kViewDrop = -1.2f;
 }
 
 void SetUpBattleLayers() {
@@ -34,6 +37,7 @@ ql::GameObject& BuildCameraRig(ql::Engine& engine, const BattlefieldTheme& theme
 
     ql::GameObject& cam = engine.CreateObject("Main Camera", &rig);
     cam.SetTag("MainCamera");
+    cam.transform().SetLocalPosition({0.f, kViewDrop});
     auto& camera = cam.AddComponent<ql::Camera>();
     camera.orthographicSize = kBattleOrthographicSize;
     camera.backgroundColor = theme.skyLow;

@@ -1,5 +1,6 @@
 #include "content/battlefield/WeatherEffects.h"
 
+#include "content/battlefield/StormSky.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneRegistry.h"
@@ -54,6 +55,7 @@ ql::GameObject& Rain(ql::Engine& e) {
     veil.colorOverLife = {{0.f, Color{1, 1, 1, 0}}, {0.3f, ql::Colors::White}, {0.7f, ql::Colors::White}, {1.f, Color{1, 1, 1, 0}}};
     veil.sortingOrder = kWeatherOrder - 1;
     veil.worldSpace = false;  // the veil hangs in front of the view, whatever the camera does
+    StormSky::AddCover(e, root, true);
     return root;
 }
 
@@ -73,6 +75,7 @@ ql::GameObject& Snow(ql::Engine& e) {
     flakes.startColorA = Color{1, 1, 1, 0.75f};
     flakes.startColorB = Color{0.9f, 0.95f, 1.f, 0.95f};
     flakes.colorOverLife = {{0.f, Color{1, 1, 1, 0}}, {0.08f, ql::Colors::White}, {0.9f, ql::Colors::White}, {1.f, Color{1, 1, 1, 0}}};
+    StormSky::AddCover(e, root, false);
     return root;
 }
 
@@ -157,4 +160,5 @@ void RegisterWeatherTemplates() {
     ql::SceneRegistry::RegisterTemplate("WeatherLeaves", Leaves);
     ql::SceneRegistry::RegisterTemplate("WeatherFog", Fog);
     ql::SceneRegistry::RegisterTemplate("WeatherEmbers", Embers);
+    StormSky::RegisterThunderBolt();
 }

@@ -18,6 +18,7 @@
 #include "data/holders/player.h"
 #include "data/holders/skill.h"
 #include "hero/ChangeColorHero.h"
+#include "hero/GhostHero.h"
 #include "hero/SkeletonEventHeroCung.h"
 #include "hero/SkeletonEventHeroSung.h"
 #include "hero/SkeletonEventPhep.h"
@@ -101,12 +102,23 @@ SoundATKs SoundsOf(HeroKind k) {
         case HeroKind::Gun: s.soundATKGround = s.soundATKAir = steps("Sounds/shot", "Sounds/shot", "Sounds/shot", "Sounds/shot"); break;
         case HeroKind::Magic: s.soundATKGround = s.soundATKAir = steps("Sounds/magic", "Sounds/magic", "Sounds/magic", "Sounds/magic"); break;
         case HeroKind::Sword:
-        case HeroKind::Shield:
-            s.soundATKGround = steps("Sounds/swing1", "Sounds/swing2", "Sounds/swing1", "Sounds/hit3");
-            s.soundATKAir = steps("Sounds/swing2", "Sounds/swing1", "Sounds/swing2", "Sounds/hit3");
+        case HeroKind::Shield: {
+            // The shield bearer ends a combo with a blow of the shield.
+            const char* last = k == HeroKind::Shield ? "Sounds/shieldBash" : "Sounds/hit3";
+            s.soundATKGround = steps("Sounds/swing1", "Sounds/swing2", "Sounds/swing1", last);
+            s.soundATKAir = steps("Sounds/swing2", "Sounds/swing1", "Sounds/swing2", last);
             break;
+        }
     }
-    s.soundSkill = {"Sounds/magic", "Sounds/explosion", "Sounds/magic", "Sounds/explosion"};
+    // Skills 1 and 2 (3 and 4 repeat them): each kind's own.
+    auto skills = [](const char* a, const char* b) { return SoundSkill{a, b, a, b}; };
+    switch (k) {
+        case HeroKind::Sword: s.soundSkill = skills("Sounds/whirlwind", "Sounds/explosion"); break;
+        case HeroKind::Bow: s.soundSkill = skills("Sounds/arrow", "Sounds/magic"); break;
+        case HeroKind::Shield: s.soundSkill = skills("Sounds/whirlwind", "Sounds/shieldBash"); break;
+        case HeroKind::Gun: s.soundSkill = skills("Sounds/shot", "Sounds/explosion"); break;
+        case HeroKind::Magic: s.soundSkill = skills("Sounds/magic", "Sounds/explosion"); break;
+    }
     s.soundDDeath = "Sounds/die";
     s.soundDGetHit = "Sounds/hurt";
     s.soundDJump = "Sounds/jump";
@@ -156,6 +168,8 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
     root.AddComponent<player>();
     root.AddComponent<skill>();
     root.AddComponent<ChangeColorHero>();
+    // The after-image trail of the puppet; the dash switches it on for its duration.
+    root.AddComponent<GhostHero>().WaitForRun = true;
     root.AddComponent<mainItemControll>();  // equipped items apply 0.8 s after start
     auto& anim = root.AddComponent<ql::Animator>();
     anim.SetController(HeroStateMachine::For(k));

@@ -6,7 +6,7 @@
 #include "content/hud/HudButton.h"
 #include "content/hud/HudInputBridge.h"
 #include "content/hud/HudJoystick.h"
-#include "content/hud/HudTextPop.h"
+#include "content/hud/HeroDamageRise.h"
 #include "content/ui/UiKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -199,9 +199,11 @@ void BuildCounters(ql::GameObject& canvas, HudInputBridge& bridge) {
     bridge.Bind("Pause", pause);
 
     HudText(canvas, "TextHit", {1.f, 0.5f}, {-36, -150}, {300, 64}, "", 46, true, Palette::Gold, ql::TextAlign::Right).shadow = 4.f;
-    auto& damage = HudText(canvas, "txtDamage", {0.5f, 0.5f}, {0, -170}, {320, 56}, "", 18, false, Palette::Cream, ql::TextAlign::Center);
+    // The damage the hero takes, shown over the hero's head (HeroDamageRise).
+    auto& damage = HudText(canvas, "txtDamage", {0.5f, 0.5f}, {0, -170}, {320, 56}, "", 18, false, ql::Color::Hex(0xFF6B5E, 0.f),
+                           ql::TextAlign::Center);
     damage.shadow = 3.f;
-    damage.gameObject().AddComponent<ql::Animator>().SetController(HudTextPop::Machine());
+    damage.gameObject().AddComponent<ql::Animator>().SetController(HeroDamageRise::Machine());
 }
 
 void BuildJoystick(ql::GameObject& canvas) {

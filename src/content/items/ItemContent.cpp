@@ -7,6 +7,7 @@
 #include "campaign/ListItemControll.h"
 #include "content/items/ItemArt.h"
 #include "content/items/PickupGlint.h"
+#include "content/items/PickupSound.h"
 #include "data/holders/item.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -57,6 +58,7 @@ ql::GameObject& BuildPickup(ql::Engine& engine, int id) {
     glint.art = &art;
     glint.halo = &halo;
     root.AddComponent<ItemControl>().IdItem = id;
+    root.AddComponent<PickupSound>();
     return root;
 }
 

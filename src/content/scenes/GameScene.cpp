@@ -4,6 +4,7 @@
 #include "content/battlefield/BattlefieldArt.h"
 #include "content/battlefield/BattlefieldTheme.h"
 #include "content/battlefield/CameraRig.h"
+#include "content/battlefield/TimeOfDay.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/TutorialHud.h"
 #include "content/items/ItemContent.h"
@@ -150,9 +151,12 @@ void ClockAlarm(ql::Engine& engine) {
 
 void BuildGameScene(ql::Engine& engine) {
     SetUpBattleLayers();
-    const BattlefieldTheme& theme = BattlefieldThemeFor(PublicClass::level);
+    // The level's place at the level's hour.
+    const TimeOfDay hour = TimeOfDay::For(PublicClass::level);
+    const BattlefieldTheme& theme = hour.theme;
 
     ql::GameObject& camera = BuildCameraRig(engine, theme);
+    hour.LayShade(engine, camera);
 
     ql::GameObject& database = engine.CreateObject("database");
     database.AddComponent<monster>();

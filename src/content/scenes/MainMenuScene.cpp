@@ -9,6 +9,7 @@
 #include "content/ui/MenuIcons.h"
 #include "content/ui/MenuKit.h"
 #include "content/ui/ModePickerPanel.h"
+#include "content/ui/PremiumBalance.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
 #include "data/holders/player.h"
@@ -39,6 +40,8 @@ constexpr float CoinWidth = 190, GemWidth = 190, PowerWidth = 220;
 constexpr float GearSize = 58;
 // The campaign energy, under the top bar between the play button and the side column.
 constexpr float EnergyX = 740, EnergyY = 96, EnergyWidth = 250;
+// The premium balance, under the energy.
+constexpr float PremiumX = 840, PremiumY = 152, PremiumWidth = 150;
 
 // The stage: everything left of the side column.
 constexpr float StageWidth = 1010;
@@ -356,6 +359,7 @@ void BuildMainMenuScene(ql::Engine& engine) {
 
     BuildTopBar(canvas, hub);
     EnergyMeter::Hub(canvas, canvas, {Layout::EnergyX, Layout::EnergyY}, Layout::EnergyWidth);
+    PremiumBalance::Build(canvas, "PremiumPill", {0.f, 0.f}, {Layout::PremiumX, Layout::PremiumY}, Layout::PremiumWidth);
     BuildStage(canvas, hub);
     BuildSideColumn(canvas, routes);
     BuildPanels(canvas, hub);

@@ -40,6 +40,7 @@ public:
     /// Data from the puppet library by name; false (and a log line) when unknown.
     bool SetData(std::string_view libraryName);
     const PuppetData* data() const { return data_.get(); }
+    const std::shared_ptr<const PuppetData>& sharedData() const { return data_; }
 
     /// Multiplies the speed of every track.
     float timeScale = 1.f;

@@ -43,6 +43,7 @@ void AudioSource::Play() {
     AudioSystem& sys = engine().GetSystem<AudioSystem>();
     sys.Stop(main_.handle);
     const uint64_t h = sys.Play(*clip, Effective(1.f), loop);
+    if (onPlay) onPlay(clip->name());
     const double ends = loop ? std::numeric_limits<double>::infinity() : Time::unscaledTime() + clip->length();
     main_ = {h, h ? ends : 0.0, 1.f};
 }
@@ -52,6 +53,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     AudioSystem& sys = engine().GetSystem<AudioSystem>();
     Forget();
     const uint64_t h = sys.Play(*oneShot, Effective(volumeScale), false);
+    if (onPlay) onPlay(oneShot->name());
     if (h) shots_.push_back({h, Time::unscaledTime() + oneShot->length(), volumeScale});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     bool isPlaying() const;
     /// Sounds of this source still sounding (Play() and one-shots).
     int playingCount() const;
+
+    /// Told the clip's name each time any source starts a sound (Play or PlayOneShot), device or
+    /// not; for tracing which sounds a run plays. Empty by default.
+    static inline std::function<void(std::string_view clipName)> onPlay;
 
     bool WantsFrameHooks() const override { return false; }
     void OnEnable() override;
