@@ -33,6 +33,13 @@ struct Options {
     std::string balanceSeeds = "1-10";
     std::string balanceOut = "balance";
     int jobs = 0;  // 0: one per processor core
+    /// --campaign: the bot plays the whole campaign through the menus (CampaignBot).
+    bool campaign = false;
+    std::string policy = "balanced";
+    double days = 30.0;
+    int untilLevel = 0;  // 0: the last level
+    std::string recordInputs;
+    std::string replay;
 
     /// Parses argv. On error returns false and sets `error` to a one-line reason.
     bool Parse(int argc, char** argv, std::string& error);
