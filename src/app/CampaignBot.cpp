@@ -385,6 +385,20 @@ void CampaignBot::MakeCharacter() {
     WaitScene("MainMenu");
     WaitSceneGone("ChoseCharacter");
     Frames(3);
+    // The heroes panel puts the chosen slot's hero in play.
+    Tap("PressShowCharacters");
+    Frames(2);
+    Then("the new hero is in play", [this] {
+        try {
+            const int inPlay = DataRader::Read<PlayerDb>(DataRader::RecordName("PlayerDb")).MC;
+            if (inPlay != setup_.hero)
+                Fault("the heroes panel put hero kind " + std::to_string(inPlay) + " in play, not the new " + std::to_string(setup_.hero));
+        } catch (const std::exception& e) {
+            Fault(std::string("the profile cannot be read: ") + e.what());
+        }
+    });
+    Tap("CloseCharacters");
+    Frames(2);
 }
 
 void CampaignBot::HubCycle() {
