@@ -473,21 +473,14 @@ void CampaignBot::ClaimWeekly() {
     // Offline the weekday comes from the device clock at once; the spinner goes within a frame.
     Frames(10);
     Then("claim the weekly reward", [this] {
-        for (int row = 1; row <= 7; ++row) {
-            const std::string show = "ItemReward" + std::to_string(row) + "/ShowReward";
-            if (!Tappable(show)) continue;
-            Tap(show);
-            Frames(1);
-            Then("this day's reward", [this] {
-                if (!Tappable("GetReward")) return;
-                ++summary_.claims;
-                Tap("GetReward");
-                Frames(2);
-                Then("answer the notice", [this] {
-                    if (Dismiss()) Frames(2);
-                });
-            });
-        }
+        // The screen opens on today's row; its button takes the reward while it is unclaimed.
+        if (!Tappable("GetReward")) return;
+        ++summary_.claims;
+        Tap("GetReward");
+        Frames(2);
+        Then("answer the notice", [this] {
+            if (Dismiss()) Frames(2);
+        });
     });
     Tap("ItemRewardCanvas/ItemRewardCard/Close");
     WaitSceneGone("rewardMenu");
