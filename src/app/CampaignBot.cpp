@@ -57,6 +57,13 @@ std::optional<double> ArrowGain(const std::string& s) {
 }
 
 std::string Letters() { return "QUILL"; }
+
+/// "30", "0.5": the days as given.
+std::string DaysText(double days) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", days);
+    return buf;
+}
 }  // namespace
 
 std::optional<CampaignBot::Policy> CampaignBot::ParsePolicy(std::string_view name) {
@@ -409,7 +416,7 @@ void CampaignBot::HubCycle() {
         return;
     }
     if (SimSeconds() >= setup_.days * 86400.0) {
-        Stop("days", "the " + std::to_string(static_cast<int>(setup_.days)) + " simulated days have passed");
+        Stop("days", "the " + DaysText(setup_.days) + " simulated days have passed");
         return;
     }
     ClaimDaily();
@@ -730,7 +737,7 @@ void CampaignBot::ChooseLevel() {
             Then("wait for energy", [this, need] {
                 const double wait = EnergyCountdown() + static_cast<double>(need - 1) * kEnergySeconds;
                 if (SimSeconds() + wait > setup_.days * 86400.0) {
-                    Stop("days", "the " + std::to_string(static_cast<int>(setup_.days)) + " simulated days ran out while waiting for energy");
+                    Stop("days", "the " + DaysText(setup_.days) + " simulated days ran out while waiting for energy");
                     return;
                 }
                 WaitClock(wait, true);
@@ -760,7 +767,7 @@ void CampaignBot::ChooseLevel() {
                     const long power = Balances().power;
                     const double wait = static_cast<double>(std::max(1L, kLevelPower - power)) * kPowerSeconds;
                     if (SimSeconds() + wait > setup_.days * 86400.0) {
-                        Stop("days", "the " + std::to_string(static_cast<int>(setup_.days)) + " simulated days ran out while waiting for power");
+                        Stop("days", "the " + DaysText(setup_.days) + " simulated days ran out while waiting for power");
                         return;
                     }
                     WaitClock(wait, false);
