@@ -73,12 +73,19 @@ AutoplayBot::~AutoplayBot() {
     if (ql::Engine::Exists()) Release();
 }
 
-void AutoplayBot::Press(const char* button, bool down) { engine_.input().SetButton(button, down, Source); }
+void AutoplayBot::Press(const char* button, bool down) {
+    engine_.input().SetButton(button, down, Source);
+    if (observer_) observer_(button, false, down ? 1.f : 0.f);
+}
+
+void AutoplayBot::Steer(float value) {
+    engine_.input().SetAxis("Horizontal", value, Source);
+    if (observer_) observer_("Horizontal", true, value);
+}
 
 void AutoplayBot::Release() {
-    ql::Input& input = engine_.input();
-    input.SetAxis("Horizontal", 0.f, Source);
-    for (const char* b : {"Attack", "Jump", "Skill1", "Skill2", "SkillLuot"}) input.SetButton(b, false, Source);
+    Steer(0.f);
+    for (const char* b : {"Attack", "Jump", "Skill1", "Skill2", "SkillLuot"}) Press(b, false);
     axis_ = 0.f;
     attackHeld_ = jumpHeld_ = false;
     heldSkill_.clear();
@@ -155,7 +162,7 @@ void AutoplayBot::Think() {
     if (strike) WatchDamage(t);
     UseSkills(*heroObject, *hero, t, axis);
     axis_ = axis;
-    engine_.input().SetAxis("Horizontal", axis, Source);
+    Steer(axis);
     if (strike)
         Strike();
     else if (attackHeld_) {

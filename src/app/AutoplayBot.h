@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace ql {
 class Engine;
@@ -54,6 +56,10 @@ public:
     void Think();
     /// Lets go of every control (the level is over).
     void Release();
+    /// Told of every control the bot sets, as it sets it: the control's name, whether it is an
+    /// axis, and the value (buttons 1 or 0). For recording a run's inputs.
+    using Observer = std::function<void(std::string_view control, bool axis, float value)>;
+    void Observe(Observer observer) { observer_ = std::move(observer); }
 
     /// The bot's choice of this frame, for tests and tracing.
     float axis() const { return axis_; }
@@ -73,6 +79,7 @@ private:
     Target Choose(const ql::GameObject& hero) const;
     void Strike();
     void Press(const char* button, bool down);
+    void Steer(float value);
     /// Picks a skill to press this frame (0: none; 1, 2; 3 the dash).
     int ChooseSkill(const ql::GameObject& hero, const mainController& mc, const Target& t, float axis) const;
     void UseSkills(const ql::GameObject& hero, const mainController& mc, const Target& t, float& axis);
@@ -106,4 +113,5 @@ private:
     /// Frames left of turning away before an escape dash.
     int escapeFrames_ = 0;
     std::string targetName_;
+    Observer observer_;
 };

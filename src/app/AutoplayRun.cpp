@@ -51,6 +51,7 @@ bool AutoplayRun::ReadLevel(std::string& error) {
 
 void AutoplayRun::StartBot() {
     bot_ = std::make_unique<AutoplayBot>(engine_, setup_.hero);
+    if (observer_) bot_->Observe(observer_);
     startReal_ = ql::Time::unscaledTime();
     wallStart_ = std::chrono::steady_clock::now();
 }

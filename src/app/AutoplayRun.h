@@ -52,6 +52,8 @@ public:
     /// level and mode are replaced by those. False, with a reason, when the level is not in the
     /// campaign or the records cannot be read.
     bool Attach(std::string& error);
+    /// Handed to the bot when it starts (AutoplayBot::Observe).
+    void Observe(AutoplayBot::Observer observer) { observer_ = std::move(observer); }
     void BeforeFrame();
     void AfterFrame();
     bool finished() const { return finished_; }
@@ -81,4 +83,5 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
     std::vector<ql::Ref<ql::GameObject>> monsters_;
     int kills_ = 0;
+    AutoplayBot::Observer observer_;
 };

@@ -8,6 +8,8 @@
 
 #include "app/AutoplayRun.h"
 #include "app/BalanceMatrix.h"
+#include "app/CampaignMatrix.h"
+#include "app/CampaignRun.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "app/UpgradePolicy.h"
@@ -62,7 +64,8 @@ GameApp::~GameApp() {
 
 bool GameApp::UseScratchData() {
     // The bot's runs never touch the player's save: without --data-dir they play in a fresh folder.
-    if (!options_.dataDir.empty() || !(options_.autoplay || options_.balance)) return true;
+    if (!options_.dataDir.empty() || !(options_.autoplay || options_.balance || options_.campaign || !options_.replay.empty()))
+        return true;
     std::string error;
     scratchData_ = ql::Paths::MakeTemporaryDirectory("quillon-run-", error);
     if (scratchData_.empty()) {
@@ -153,8 +156,18 @@ bool GameApp::Init() {
 int GameApp::Run() {
     if (!UseScratchData()) return 2;
     int code = 0;
-    if (options_.balance) code = RunBalance();
+    const bool campaign = !options_.balance && (options_.campaign || !options_.replay.empty());
+    if (campaign) {
+        replay_ = std::make_unique<InputRecording>();
+        std::string error;
+        if (!CampaignRun::Prepare(options_, *replay_, error)) {
+            std::fprintf(stderr, "quillon: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (options_.balance) code = options_.campaign ? RunCampaignMatrix() : RunBalance();
     else if (!Init()) code = 2;
+    else if (campaign) code = RunCampaign();
     else if (options_.autoplay) code = RunAutoplay();
     else code = options_.headless ? RunHeadless() : RunWindowed();
     // Ended by SIGTERM or Ctrl-C: the last frame ran, the saves are written (the preferences
@@ -195,6 +208,60 @@ int GameApp::RunBalance() {
     if (!options_.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options_.assetsDir);
     ql::Settings::Reload();
     return BalanceMatrix(std::move(plan)).Execute();
+}
+
+int GameApp::RunCampaign() {
+    std::unique_ptr<CampaignRun> run;
+    if (!options_.replay.empty()) {
+        run = std::make_unique<CampaignRun>(*engine_, std::move(*replay_));
+    } else {
+        CampaignBot::Setup setup{.hero = options_.hero,
+                                 .seed = options_.seed.value_or(1u),
+                                 .policy = CampaignBot::ParsePolicy(options_.policy).value_or(CampaignBot::Policy::Balanced),
+                                 .days = options_.days,
+                                 .targetLevel = options_.untilLevel,
+                                 .frameSeconds = frameSeconds_};
+        run = std::make_unique<CampaignRun>(*engine_, setup, options_.recordInputs);
+    }
+    ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_,
+                             .beforeFrame = [&run] { run->BeforeFrame(); },
+                             .afterFrame = [&run] { run->AfterFrame(); },
+                             .stopAfter = [&run](long) { return run->finished(); }})
+        .Run();
+    const int code = run->End();
+    if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return code ? code : 1;
+    return code;
+}
+
+int GameApp::RunCampaignMatrix() {
+    CampaignMatrix::Plan plan;
+    std::vector<long long> heroes, seeds;
+    std::string error;
+    if (!BalanceMatrix::ParseList(options_.balanceHeroes, 1, 5, heroes, error) ||
+        !BalanceMatrix::ParseList(options_.balanceSeeds, 0, 1000000000, seeds, error)) {
+        std::fprintf(stderr, "quillon: --balance --campaign: %s\n", error.c_str());
+        return 2;
+    }
+    for (long long v : heroes) plan.heroes.push_back(static_cast<int>(v));
+    for (long long v : seeds) plan.seeds.push_back(static_cast<uint64_t>(v));
+    plan.policy = options_.policy;
+    plan.days = options_.days;
+    plan.untilLevel = options_.untilLevel;
+    plan.jobs = options_.jobs > 0 ? options_.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    plan.out = options_.balanceOut;
+    plan.program = ql::ChildProcess::ThisProgram(error);
+    if (plan.program.empty()) {
+        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", error.c_str());
+        return 2;
+    }
+    plan.assetsDir = options_.assetsDir;
+    if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options_.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options_.assetsDir);
+    ql::Settings::Reload();
+    return CampaignMatrix(std::move(plan)).Execute();
 }
 
 int GameApp::RunAutoplay() {

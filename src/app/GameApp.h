@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/InputRecording.h"
 #include "app/Options.h"
 #include "platform/host/AppHost.h"
 
@@ -32,6 +33,9 @@ private:
     int RunHeadless();
     int RunAutoplay();
     int RunBalance();
+    /// --campaign or --replay (CampaignRun); --balance --campaign (CampaignMatrix).
+    int RunCampaign();
+    int RunCampaignMatrix();
     /// Runs up to n frames of the fixed frame time, fewer when the game asks to quit.
     void HeadlessFrames(long n);
     /// The script command "autoplay": the bot plays the level the player has chosen, to its result.
@@ -53,4 +57,6 @@ private:
     /// The data folder made for this run (removed at the end); empty when the player's is used.
     std::filesystem::path scratchData_;
     std::chrono::steady_clock::time_point processStart_;
+    /// The recording --replay plays.
+    std::unique_ptr<InputRecording> replay_;
 };

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/ScenarioCommand.h"
@@ -57,6 +58,18 @@ Options:
                          health until neither can be paid. With --balance each hero and seed
                          then plays the levels in order as one career in one data folder
   --jobs N               runs at once for --balance (default: one per core)
+  --campaign             let the bot play the whole campaign from a fresh data folder through the menus
+                         (with --hero K [--seed S] [--policy balanced|greedy] [--days N]
+                         [--until-level N] [--record-inputs FILE]); one JSON line per level attempt
+                         and a summary line; exit 1 when a screen did not let the bot on.
+                         With --balance: the campaign for every hero of --heroes and seed of
+                         --seeds, in parallel, written to OUT/campaign.csv, OUT/campaign_attempts.csv
+                         and OUT/campaign.png
+  --policy NAME          how the campaign bot spends gold: balanced (default) or greedy
+  --days N               simulated days the campaign may take (default 30)
+  --until-level N        stop the campaign once level N is won (default: the last level)
+  --record-inputs FILE   write every input the campaign bot gives, frame by frame, to FILE
+  --replay FILE          play a recorded campaign again from a fresh data folder
   --trace                print scene loads/unloads, every sound played ({"event":"sound","name":...})
                          and results as JSON lines on stdout
   --verbose              print information and debug log lines (standard error otherwise carries only
@@ -96,6 +109,32 @@ bool Options::Parse(int argc, char** argv, std::string& error) {
             autoplay = true;
         } else if (a == "--balance") {
             balance = true;
+        } else if (a == "--campaign") {
+            campaign = true;
+        } else if (a == "--policy") {
+            if (!value(policy)) return false;
+            if (policy != "balanced" && policy != "greedy") {
+                error = "--policy needs balanced or greedy, got \"" + policy + "\"";
+                return false;
+            }
+        } else if (a == "--days") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            days = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(days > 0.0) || days > 3650.0) {
+                error = "--days needs a number of days above 0 and at most 3650, got \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--until-level") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, untilLevel) || untilLevel < 1) {
+                error = "--until-level needs a level number from 1, got \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--record-inputs") {
+            if (!value(recordInputs)) return false;
+        } else if (a == "--replay") {
+            if (!value(replay)) return false;
         } else if (a == "--levels") {
             if (!value(balanceLevels)) return false;
         } else if (a == "--heroes") {
@@ -192,6 +231,18 @@ bool Options::Parse(int argc, char** argv, std::string& error) {
     }
     if (!upgradePolicy.empty() && !autoplay && !balance) {
         error = "--upgrade-policy goes with --autoplay or --balance";
+        return false;
+    }
+    if (campaign && autoplay) {
+        error = "--campaign and --autoplay cannot be combined (the campaign plays every level itself)";
+        return false;
+    }
+    if (!replay.empty() && (campaign || autoplay || balance)) {
+        error = "--replay plays a recording on its own; it cannot be combined with --campaign, --autoplay or --balance";
+        return false;
+    }
+    if (!recordInputs.empty() && (!campaign || balance)) {
+        error = "--record-inputs needs --campaign (without --balance)";
         return false;
     }
     if (autoplay && balance) {

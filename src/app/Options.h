@@ -35,6 +35,13 @@ struct Options {
     int jobs = 0;  // 0: one per processor core
     /// --upgrade-policy: gold spent on stat upgrades before each level (--autoplay, --balance).
     std::string upgradePolicy;
+    /// --campaign: the bot plays the whole campaign through the menus (CampaignBot).
+    bool campaign = false;
+    std::string policy = "balanced";
+    double days = 30.0;
+    int untilLevel = 0;  // 0: the last level
+    std::string recordInputs;
+    std::string replay;
 
     /// Parses argv. On error returns false and sets `error` to a one-line reason.
     bool Parse(int argc, char** argv, std::string& error);

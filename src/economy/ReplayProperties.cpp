@@ -52,8 +52,18 @@ void ReplayProperties::Start() {
 ql::Routine ReplayProperties::SaveEvery2s() {
     for (;;) {
         co_await ql::WaitSeconds{2.f};
+        CatchUpIfAway();
         Save();
     }
+}
+
+void ReplayProperties::CatchUpIfAway() {
+    // A few seconds of slack: saves and frames never line up exactly with the clock.
+    constexpr double kSlackSeconds = 5.0;
+    if (!RealTime || RealTime->RealTime.LastTimeUpdate.Year() <= 1) return;
+    const double wall = DateTime::Now() - RealTime->RealTime.LastTimeUpdate;
+    const double ran = ql::Time::unscaledTime() - savedFrameTime_;
+    if (wall - ran > kSlackSeconds) GetData(Energy, 1);
 }
 
 void ReplayProperties::GetData(ItemRegen& Item, int Type) {
@@ -162,10 +172,13 @@ bool ReplayProperties::Save() {
     rec.TimeBlood = static_cast<int>(std::trunc(Blood.inTimeDelay));
     rec.TimeDefense = static_cast<int>(std::trunc(Defense.inTimeDelay));
     rec.LastTimeUpdate = DateTime::Now();
+    savedFrameTime_ = ql::Time::unscaledTime();
     RealTime->Save();
     return true;
 }
 
 void ReplayProperties::OnDestroy() {
-    if (started_) Save();
+    if (!started_) return;
+    CatchUpIfAway();
+    Save();
 }

@@ -48,6 +48,12 @@ private:
     void ReloadProfile();
     static void Lock(ItemRegen& item, bool locked);
     ql::Routine SaveEvery2s();
+    /// Catches the energy up when the wall clock has moved on further than the frames since the
+    /// last save (the game stayed open but did not run: the device slept): that time counts as
+    /// time away, as it would had the game been closed, instead of being stamped over unpaid.
+    void CatchUpIfAway();
 
     bool started_ = false;
+    /// Frame time (unscaled) of the last save.
+    double savedFrameTime_ = 0.0;
 };

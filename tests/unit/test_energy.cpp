@@ -11,6 +11,7 @@
 #include "economy/RegenCatchUp.h"
 #include "economy/ReplayProperties.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/WallClock.h"
 
 TEST(RegenCatchUpRule, PeriodsCountFromTheMomentTheSavedCountdownRanOut) {
     struct Case {
@@ -133,6 +134,32 @@ TEST_F(EnergyTest, CountdownReachingZeroAddsAPointUpToTheCapKeepingOtherChanges)
     EXPECT_EQ(p.Coin, 70);
     EXPECT_EQ(TextOf("TextEnergyRegen"), "") << "the cap stops the timer";
     EXPECT_EQ(LoadRecord<RealTimeDb>().TimeEnergy, 300) << "restarted at the full period";
+}
+
+TEST_F(EnergyTest, TimeTheOpenHubDidNotRunCountsAsTimeAway) {
+    // The game stays on the hub while the device sleeps an hour: the clock jumps, no frame runs.
+    SetEnergy(10);
+    SetTimers(0, 100);
+    OpenHub();
+    Frames(3);
+    const int stored = LoadRecord<RealTimeDb>().TimeEnergy;
+    ql::WallClock::Advance(3600.0);
+    Frames(60 * 3);
+    const int want = 10 + RegenCatchUp::After(3600.0, stored, 300, false).points;
+    EXPECT_GT(want, 20);
+    EXPECT_EQ(LoadRecord<PlayerDb>().Energy, want) << "the hour is paid, not stamped over";
+    Leave();
+    Open("MainMenu");
+    EXPECT_EQ(LoadRecord<PlayerDb>().Energy, want) << "and only once";
+
+    // Leaving the hub right after the jump pays it too.
+    SetEnergy(10);
+    SetTimers(0, 100);
+    OpenHub();
+    Frames(3);
+    ql::WallClock::Advance(3600.0);
+    Leave();
+    EXPECT_EQ(LoadRecord<PlayerDb>().Energy, want);
 }
 
 TEST_F(EnergyTest, ExchangeBuysInStepsWithinThePremiumBalance) {
