@@ -13,9 +13,11 @@
 #include "platform/files/DataWriteReport.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/files/SaveQueue.h"
 
 int SavedFileSweep::Run() {
     namespace fs = std::filesystem;
+    ql::SaveQueue::Flush();  // no temporary file of this process is still being written
     const fs::path dir = ql::Paths::DataDirectory();
     const std::string preferences = ql::PreferenceStore::FilePath().filename().string();
     std::vector<fs::path> leftovers;

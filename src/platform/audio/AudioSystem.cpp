@@ -84,6 +84,8 @@ void AudioSystem::PreferDummyDriver() {
     if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+void AudioSystem::UseNoDevice() { g_device.tried = true; }
+
 AudioSystem::AudioSystem() : voices_(kChannels) { Open(); }
 
 AudioSystem::~AudioSystem() { StopAll(); }
