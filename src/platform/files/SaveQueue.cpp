@@ -94,21 +94,34 @@ public:
     }
 
 private:
+    // Takes everything queued at once: each file is replaced (its content fsynced before the
+    // rename), then each folder written into is fsynced once for all of them.
     void Run() {
         std::unique_lock lock(mutex_);
+        std::set<std::filesystem::path> folders;
         while (true) {
             wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
             if (queue_.empty()) return;  // stopping, everything written
-            running_ = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            std::string reason;
-            const bool ok = AtomicFile::Write(running_->path, running_->content, &reason);
-            lock.lock();
-            outcomes_.push_back({running_->path, ok ? std::string() : reason});
-            if (ok) ++written_;
-            running_.reset();
-            if (queue_.empty()) idle_.notify_all();
+            while (!queue_.empty()) {
+                running_ = std::move(queue_.front());
+                queue_.pop_front();
+                lock.unlock();
+                std::string reason;
+                const bool ok = AtomicFile::WriteUnsyncedFolder(running_->path, running_->content, &reason);
+                if (ok) folders.insert(running_->path.has_parent_path() ? running_->path.parent_path() : ".");
+                lock.lock();
+                if (queue_.empty()) {
+                    // The last of the batch: its folders are made durable before it counts as done.
+                    lock.unlock();
+                    for (const auto& folder : folders) AtomicFile::SyncFolder(folder);
+                    folders.clear();
+                    lock.lock();
+                }
+                outcomes_.push_back({running_->path, ok ? std::string() : reason});
+                if (ok) ++written_;
+                running_.reset();
+            }
+            idle_.notify_all();
         }
     }
 
