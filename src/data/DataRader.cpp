@@ -1,5 +1,7 @@
 #include "data/DataRader.h"
 
+#include <functional>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 #include "platform/files/FileRead.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PlayerNotices.h"
+#include "platform/files/SaveQueue.h"
 #include "platform/files/Settings.h"
 
 namespace {
@@ -28,11 +31,24 @@ std::string KeyProblem(const std::string& key) {
     return "the setting \"recordKey\" must be 32 characters long";
 }
 
-// Whether an existing saved file still holds a whole record of the class: it decrypts under the
-// current key and its text parses as the class (`whole`; without it, decrypting is enough).
+// The saved files' texts as this process last wrote or loaded them (their hashes): a file that
+// still holds that text is whole without decrypting and parsing it again.
+std::map<std::string, size_t>& KnownWhole() {
+    static std::map<std::string, size_t> files;
+    return files;
+}
+
+size_t HashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+// Whether an existing saved file still holds a whole record of the class: it is what this process
+// last wrote or loaded, or it decrypts under the current key and its text parses as the class
+// (`whole`; without it, decrypting is enough).
 bool HoldsWholeRecord(const std::filesystem::path& file, const std::string& key, DataRader::WholeTest whole) {
+    if (ql::SaveQueue::Pending(file)) return true;  // written by this process, not on disk yet
     auto text = ql::FileRead::Whole(file);
     if (!text) return false;
+    const auto known = KnownWhole().find(file.string());
+    if (known != KnownWhole().end() && known->second == HashOf(*text)) return true;
     auto plain = DataRader::DecryptWithKey(*text, key);
     if (!plain) return false;
     rec::MakeValidUtf8(*plain);
@@ -124,10 +140,9 @@ std::vector<std::uint8_t> DataRader::ReadAllBytes(std::istream& in) {
     return out;
 }
 
-bool DataRader::SavedFileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(SavedFilePath(path), ec) || ec;
-}
+bool DataRader::SavedFileExists(const std::string& path) { return ql::SaveQueue::Exists(SavedFilePath(path)); }
+
+void DataRader::RememberWhole(const std::string& file, size_t textHash) { KnownWhole()[file] = textHash; }
 
 std::string DataRader::WhatStartsOver(std::string_view className) {
     for (const Progress& p : kProgress)
@@ -157,7 +172,7 @@ std::optional<DataRader::PlainText> DataRader::ReadSavedText(const std::string& 
         ql::Log::Error("record " + plain.file + " cannot be loaded: " + reason);
         throw RecordLoadError(plain.file, reason);
     }
-    auto text = ql::FileRead::Whole(plain.file);
+    auto text = ql::SaveQueue::Read(plain.file);
     if (!text) {
         problem = "the file cannot be read";
         return std::nullopt;
@@ -168,6 +183,7 @@ std::optional<DataRader::PlainText> DataRader::ReadSavedText(const std::string& 
                                 : "it cannot be decoded and decrypted (damaged, cut short or written with another key)";
         return std::nullopt;
     }
+    plain.textHash = HashOf(*text);
     rec::MakeValidUtf8(*decrypted);
     plain.start = decrypted->find('<');
     if (plain.start == std::string::npos) {
@@ -202,6 +218,8 @@ DataRader::PlainText DataRader::ReadShippedText(const std::string& path) {
 
 void DataRader::SetAside(const std::string& path, std::string_view className, const std::string& problem) {
     const std::filesystem::path file = SavedFilePath(path);
+    ql::SaveQueue::Flush();  // nothing of this file may still be on its way to the disk
+    KnownWhole().erase(file.string());
     const auto aside = ql::AtomicFile::KeepAside(file);
     const std::string what = WhatStartsOver(className);
     const bool progress = what.rfind("the game data", 0) != 0;
@@ -253,6 +271,7 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
         const std::string name = file.string();
         const bool damaged = DamagedFiles().count(name) > 0 || !HoldsWholeRecord(file, key, whole);
         if (damaged) {
+            KnownWhole().erase(name);
             const auto aside = ql::AtomicFile::KeepAside(file);
             if (aside.empty()) {
                 ql::Log::Error("record " + name + " not saved: the unreadable old file could not be moved aside");
@@ -263,14 +282,17 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
         }
     }
     *text += '\n';
-    std::string reason;
-    if (!ql::AtomicFile::Write(file, *text, &reason)) {
-        ql::DataWriteReport::Failed(file, reason);
+    const size_t hash = HashOf(*text);
+    if (!ql::SaveQueue::Write(file, std::move(*text))) {
+        KnownWhole().erase(file.string());
         return false;
     }
-    ql::DataWriteReport::Succeeded();
+    KnownWhole()[file.string()] = hash;
     DamagedFiles().erase(file.string());
     return true;
 }
 
-void DataRader::ForgetDamagedFiles() { DamagedFiles().clear(); }
+void DataRader::ForgetDamagedFiles() {
+    DamagedFiles().clear();
+    KnownWhole().clear();
+}

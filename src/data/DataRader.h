@@ -22,7 +22,9 @@
 /// each; their bytes are the AES key). Keys are never logged.
 ///
 /// Safety: a file is replaced atomically (temporary file, flush, fsync, rename), so an
-/// interruption leaves the old or the new record, never a missing or cut-short one.
+/// interruption leaves the old or the new record, never a missing or cut-short one. While an
+/// engine runs, saves go through ql::SaveQueue: the frame does not wait for the disk, a record
+/// saved several times in a frame is written once, and a load sees the newest save.
 ///
 /// A saved file the game cannot use (unreadable, not decryptable, not a record of the class, or a
 /// record that fails the game's own checks, RecordSelfCheck.h) is moved aside at once as
@@ -31,7 +33,7 @@
 /// (ql::PlayerNotices). Before a save over an existing file, that file is parsed: one that does not
 /// hold a whole record of the class is moved aside too instead of being overwritten.
 ///
-/// Everything runs on the main thread.
+/// Everything runs on the main thread (the disk writes of ql::SaveQueue on its writer).
 class DataRader {
 public:
     /// The prefix of every record name.
@@ -70,7 +72,10 @@ public:
                 try {
                     T record = rec::FromXml<T>(plain->Xml());
                     problem = SelfCheckFailure(record);
-                    if (problem.empty()) return record;
+                    if (problem.empty()) {
+                        RememberWhole(plain->file, plain->textHash);
+                        return record;
+                    }
                 } catch (const rec::RecordFormatError& e) {
                     problem = e.Describe();
                 }
@@ -130,6 +135,8 @@ public:
     /// replaced; without it, any file that decrypts counts as whole.
     static bool SaveXml(const std::string& path, std::string_view className, const std::string& xml, bool clean = true,
                         WholeTest whole = nullptr);
+    /// Notes that the saved file `file` holds a whole record while its text hashes to `textHash`.
+    static void RememberWhole(const std::string& file, size_t textHash);
     /// Forgets which saved files failed to load in this process (tests).
     static void ForgetDamagedFiles();
     /// Whether a saved file of the record name exists (or cannot be looked at).
@@ -144,6 +151,7 @@ private:
         std::size_t start = 0;  // where the XML begins in `text`
         std::string file;
         bool saved = false;  // from the saved file (not the shipped copy)
+        size_t textHash = 0;  // of the saved file's text
         std::string_view Xml() const { return std::string_view(text).substr(start); }
     };
     static PlainText ReadPlainText(const std::string& path);

@@ -6,6 +6,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/files/SaveQueue.h"
 
 namespace {
 // One entry a line of header, then its bytes: "R <path> <class> <length>\n<xml>\n" or
@@ -34,6 +35,7 @@ bool PurchaseJournal::Commit() {
         ql::Log::Error("purchase not saved: the journal cannot be encrypted");
         return false;
     }
+    ql::SaveQueue::Flush();  // what was saved before the purchase is on disk before its journal
     Step();
     if (!ql::AtomicFile::Write(FilePath(), *text + "\n")) return false;
     return Apply(records_, prefs_);
@@ -50,6 +52,8 @@ bool PurchaseJournal::Apply(const std::vector<Entry>& records, const std::vector
         Step();
         ok = ql::PreferenceStore::Flush() && ok;
     }
+    // The journal may go only once every record it holds is on disk.
+    ok = ql::SaveQueue::Flush() && ok;
     if (!ok) return false;  // the journal stays, to be finished at the next start
     Step();
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
+#include "platform/files/SaveQueue.h"
 
 namespace {
 constexpr std::string_view kEnd = "end";
@@ -44,6 +45,9 @@ std::string RecordBatch::JournalPath() {
 
 bool RecordBatch::Commit() {
     knownClear_.clear();
+    // Everything saved before the change is on disk before its journal, so a replay never
+    // goes back behind it.
+    ql::SaveQueue::Flush();
     std::string journal;
     for (const Entry& e : entries_) {
         auto cipher = DataRader::EncryptWithKey(e.xml, DataRader::RecordKey());
@@ -60,14 +64,21 @@ bool RecordBatch::Commit() {
     }
     int saved = 0;
     for (const Entry& e : entries_) {
-        if (saved == stopAfter_) return false;
+        if (saved == stopAfter_) return StopHere();
         DataRader::SaveXml(e.path, e.className, e.xml);
         ++saved;
     }
-    if (saved == stopAfter_) return false;
+    if (saved == stopAfter_) return StopHere();
+    // The journal goes only once every record it holds is on disk.
+    ql::SaveQueue::Flush();
     std::error_code ec;
     std::filesystem::remove(JournalPath(), ec);
     return true;
+}
+
+bool RecordBatch::StopHere() {
+    ql::SaveQueue::Flush();  // what a kill at this moment leaves on disk
+    return false;
 }
 
 bool RecordBatch::RecoverPending() {
@@ -79,7 +90,7 @@ bool RecordBatch::RecoverPending() {
         return false;
     }
     const auto text = ql::AtomicFile::Read(path);
-    if (text && ApplyJournal(*text)) {
+    if (text && ApplyJournal(*text) && ql::SaveQueue::Flush()) {
         std::filesystem::remove(path, ec);
         ql::Log::Info("records: an unfinished change was completed");
     } else {

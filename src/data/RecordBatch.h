@@ -39,6 +39,7 @@ private:
         std::string className;
         std::string xml;
     };
+    static bool StopHere();
     std::vector<Entry> entries_;
     static inline int stopAfter_ = -1;
     // The journal path last seen without a journal: every record load asks for recovery, and

@@ -96,36 +96,53 @@ void CheckPhases(Checker& c, const std::string& where, const std::vector<Phase>&
     if (requireOne && phases.empty()) c.Fail(where, "is empty: a level needs at least one phase");
     for (size_t p = 0; p < phases.size(); ++p) {
         const Phase& phase = phases[p];
-        const std::string at = where + "[" + std::to_string(p) + "]";
+        // Field paths are only spelled out for a failure: a whole table is checked at every load.
+        auto at = [&] { return where + "[" + std::to_string(p) + "]"; };
         if (phase.EndLockMap <= phase.StartLockMap)
-            c.Fail(at + ".EndLockMap", "must lie right of StartLockMap (" + std::to_string(phase.StartLockMap) + ")");
+            c.Fail(at() + ".EndLockMap", "must lie right of StartLockMap (" + std::to_string(phase.StartLockMap) + ")");
         if (p > 0 && phase.StartPhase <= phases[p - 1].EndLockMap)
-            c.Fail(at + ".StartPhase",
+            c.Fail(at() + ".StartPhase",
                    "must lie right of the previous phase's EndLockMap, or the phase starts while that one runs");
         for (size_t t = 0; t < phase.TurnList.size(); ++t) {
             const Turn& turn = phase.TurnList[t];
-            const std::string tat = at + ".TurnList[" + std::to_string(t) + "]";
-            if (turn.Delay < 0) c.Fail(tat + ".Delay", "is negative");
+            auto tat = [&] { return at() + ".TurnList[" + std::to_string(t) + "]"; };
+            if (turn.Delay < 0) c.Fail(tat() + ".Delay", "is negative");
             if (monsters && !monsters->count(turn.IdMonster))
-                c.Fail(tat + ".IdMonster", std::to_string(turn.IdMonster) + " is not a monster of MonsterDbs");
+                c.Fail(tat() + ".IdMonster", std::to_string(turn.IdMonster) + " is not a monster of MonsterDbs");
         }
     }
 }
 
 // Every float of a record must be a finite number: the game turns many into integers or feeds
 // them to the physics, and neither has a value for NaN or infinity.
+// The place of a field, spelled out only when a check fails: one link per level of nesting.
+struct FieldAt {
+    const FieldAt* outer = nullptr;
+    std::string_view name;       // the field, or empty for an array entry
+    size_t index = 0;            // the entry, when `name` is empty
+    std::string Text() const {
+        std::string text = outer ? outer->Text() : std::string();
+        if (name.empty()) return text.append("[").append(std::to_string(index)).append("]");
+        if (!text.empty()) text += '.';
+        return text.append(name);
+    }
+};
+
 template <class T>
-void CheckFinite(Checker& c, const T& record, const std::string& at) {
+void CheckFinite(Checker& c, const T& record, const FieldAt* at) {
     rec::ForEachField<T>([&](const auto& field) {
         const auto& member = record.*(field.member);
         using M = std::remove_cvref_t<decltype(member)>;
-        const std::string here = at.empty() ? std::string(field.name) : at + "." + std::string(field.name);
+        const FieldAt here{at, field.name};
         if constexpr (std::is_same_v<M, float>) {
-            if (!std::isfinite(member)) c.Fail(here, "is not a finite number");
+            if (!std::isfinite(member)) c.Fail(here.Text(), "is not a finite number");
         } else if constexpr (rec::IsRecordArray<M>) {
-            for (size_t i = 0; i < member.size(); ++i) CheckFinite(c, member[i], At(here, i));
+            for (size_t i = 0; i < member.size(); ++i) {
+                const FieldAt entry{&here, {}, i};
+                CheckFinite(c, member[i], &entry);
+            }
         } else if constexpr (rec::Record<M>) {
-            CheckFinite(c, member, here);
+            CheckFinite(c, member, &here);
         }
     });
 }
@@ -418,7 +435,7 @@ std::vector<CheckIssue> CheckRecord(const AnyRecord& record, const RecordLookup&
         [&](const auto&... sample) {
             auto finite = [&](const auto& s) {
                 using T = std::remove_cvref_t<decltype(s)>;
-                if (auto* r = record.As<T>()) CheckFinite(c, *r, {});
+                if (auto* r = record.As<T>()) CheckFinite(c, *r, nullptr);
             };
             (finite(sample), ...);
         },

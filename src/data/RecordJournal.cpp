@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/SaveQueue.h"
 
 namespace {
 
@@ -41,10 +42,12 @@ bool Unpack(const std::string& text, std::vector<std::string>& fields) {
 bool RecordJournal::Apply(const std::vector<Entry>& entries) {
     bool ok = true;
     for (const Entry& e : entries) ok = DataRader::SaveXml(e.path, e.className, e.xml, e.clean) && ok;
-    return ok;
+    // The journal may go only once every record it holds is on disk.
+    return ql::SaveQueue::Flush() && ok;
 }
 
 bool RecordJournal::WriteJournal() const {
+    ql::SaveQueue::Flush();  // what was saved before the purchase is on disk before its journal
     std::vector<std::string> fields;
     for (const Entry& e : entries_) {
         fields.push_back(e.path);

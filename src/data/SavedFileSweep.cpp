@@ -13,9 +13,11 @@
 #include "platform/files/DataWriteReport.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/files/SaveQueue.h"
 
 int SavedFileSweep::Run() {
     namespace fs = std::filesystem;
+    ql::SaveQueue::Flush();  // no temporary file of this process is still being written
     const fs::path dir = ql::Paths::DataDirectory();
     const std::string preferences = ql::PreferenceStore::FilePath().filename().string();
     std::vector<fs::path> leftovers;
@@ -35,14 +37,8 @@ int SavedFileSweep::Run() {
     RecordBatch::RecoverPending();
 
     // A folder the game cannot write to is told about on the title screen, before any progress.
-    const fs::path probe = dir / (std::string(DataRader::RecordPrefix) + "write-test");
     std::string reason;
-    if (ql::AtomicFile::Write(probe, "the game can write here\n", &reason)) {
-        std::error_code rm;
-        fs::remove(probe, rm);
-    } else {
-        ql::DataWriteReport::Failed(probe, reason);
-    }
+    if (!ql::AtomicFile::CanWriteIn(dir, &reason)) ql::DataWriteReport::Failed(dir / ".write-test", reason);
 
     for (const std::string& className : RecordRegistry::ClassNames()) {
         if (!DataRader::SavedFileExists(DataRader::RecordName(className))) continue;

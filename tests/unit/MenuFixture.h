@@ -16,6 +16,7 @@
 #include "data/PublicClass.h"
 #include "data/Stamp.h"
 #include "platform/core/WallClock.h"
+#include "platform/files/SaveQueue.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -76,6 +77,7 @@ protected:
         T record = LoadRecord<T>();
         edit(record);
         ASSERT_TRUE(DataRader::Save(DataRader::RecordName(T::RecordName), record));
+        ql::SaveQueue::Flush();  // on disk, as a test that then edits the files expects
     }
 
     /// An object by name or slash path; the path may also start at any named object

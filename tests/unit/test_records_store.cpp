@@ -52,6 +52,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/files/Paths.h"
 #include "platform/files/PlayerNotices.h"
+#include "platform/files/SaveQueue.h"
 #include "platform/files/Settings.h"
 #include "TestFiles.h"
 
@@ -470,6 +471,7 @@ TEST_F(RecordStoreTest, HoldersLoadAtTheirMomentAndShareOneFilePerClass) {
     EXPECT_EQ(p2.Player.Coin, 10);
 
     // A damaged file is moved aside and the holder carries on from the shipped copy.
+    ql::SaveQueue::Flush();
     WriteBytes(SavedFile("PlayerDb"), "damaged\n");
     p2.Load();
     EXPECT_EQ(p2.Player.Coin, 0);

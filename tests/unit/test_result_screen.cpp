@@ -23,6 +23,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/files/SaveQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/Ads.h"
@@ -52,6 +53,7 @@ T LoadRecord() {
 template <class T>
 void SaveRecord(const T& record) {
     ASSERT_TRUE(DataRader::Save(DataRader::RecordName(T::RecordName), record));
+    ql::SaveQueue::Flush();  // on disk, as a test that then edits the files expects
 }
 template <class T>
 void EditRecord(const std::function<void(T&)>& edit) {
@@ -430,6 +432,7 @@ TEST_F(ResultScreenTest, ADamagedRecordIsKeptAsideAndTheScreenCarriesOnFromTheSh
             std::string_view record;
         } c{record};
         SCOPED_TRACE(std::string(c.record));
+        ql::SaveQueue::Flush();  // the last round's saves land before its folder goes
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         DataRader::ForgetDamagedFiles();

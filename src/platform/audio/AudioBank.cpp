@@ -72,6 +72,11 @@ bool AudioBank::Alias(std::string path, std::string_view existing) {
     return true;
 }
 
+void AudioBank::RenderAhead(int rate, float seconds) {
+    for (auto& [path, clip] : Bank().clips)
+        if (clip->length() >= seconds) clip->RenderAhead(rate);
+}
+
 std::vector<std::string> AudioBank::Paths() {
     std::vector<std::string> out;
     for (auto& [k, v] : Bank().clips) out.push_back(k);

@@ -30,6 +30,9 @@ public:
     static void RegisterSequence(std::string path, SynthSequence sequence, bool loopable);
     /// Makes `path` another name of the clip at `existing`; false when that does not exist.
     static bool Alias(std::string path, std::string_view existing);
+    /// Starts rendering every clip of at least `seconds` at `rate` off the main thread
+    /// (AudioClip::RenderAhead): the device opened, its music is made while the menus run.
+    static void RenderAhead(int rate, float seconds);
     /// Every path, sorted.
     static std::vector<std::string> Paths();
 };

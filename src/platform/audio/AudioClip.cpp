@@ -13,7 +13,21 @@ AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
+void AudioClip::RenderAhead(int rate) {
+    if (rate_ == rate || ahead_.valid() || !render_) return;
+    aheadRate_ = rate;
+    ahead_ = std::async(std::launch::async, [render = render_, rate] {
+        std::vector<float> samples;
+        render(samples, rate);
+        return samples;
+    });
+}
+
 const std::vector<float>& AudioClip::Samples(int rate) {
+    if (ahead_.valid() && aheadRate_ == rate && rate_ != rate) {
+        samples_ = ahead_.get();
+        rate_ = rate;
+    }
     if (rate_ != rate) {
         samples_.clear();
         if (render_) render_(samples_, rate);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ public:
     float length() const { return seconds_; }
     /// Made to loop seamlessly (music).
     bool loopable() const { return loopable_; }
-    /// The rendered samples at `rate` (made on first call).
+    /// The rendered samples at `rate` (made on first call, or taken from RenderAhead).
     const std::vector<float>& Samples(int rate);
+    /// Starts rendering the samples at `rate` on a thread of their own, so that the first play
+    /// of a long clip (music) does not make them on the frame; Samples waits for it if needed.
+    void RenderAhead(int rate);
 
 private:
     friend class AudioSystem;
@@ -35,6 +39,8 @@ private:
     bool loopable_;
     int rate_ = 0;
     std::vector<float> samples_;
+    std::future<std::vector<float>> ahead_;
+    int aheadRate_ = 0;
     std::vector<unsigned char> deviceBytes_;  // the samples in the device's format
     Mix_Chunk* chunk_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 
@@ -21,6 +22,8 @@ struct Device {
     int channels = 0;
 };
 Device g_device;
+// Clips at least this long are rendered ahead, off the main thread.
+constexpr float kRenderAheadSeconds = 2.f;
 
 void CloseDevice() {
     if (!g_device.open) return;
@@ -84,6 +87,8 @@ void AudioSystem::PreferDummyDriver() {
     if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
+void AudioSystem::UseNoDevice() { g_device.tried = true; }
+
 AudioSystem::AudioSystem() : voices_(kChannels) { Open(); }
 
 AudioSystem::~AudioSystem() { StopAll(); }
@@ -104,6 +109,8 @@ bool AudioSystem::Open() {
     Mix_AllocateChannels(kChannels);
     g_device.open = true;
     std::atexit(CloseDevice);
+    // Music and other long clips are made off the frame from now on, ready before they play.
+    AudioBank::RenderAhead(g_device.rate, kRenderAheadSeconds);
     return true;
 }
 

@@ -11,7 +11,8 @@ class AudioClip;
 
 /// Plays sounds on SDL_mixer. The device opens on first use (once per process) and stays open;
 /// without a device (none present, or it failed to open) everything still works silently, with
-/// one log line. Headless runs should call PreferDummyDriver() before the first sound.
+/// one log line. Headless runs call UseNoDevice() before the first sound: no device is opened at
+/// all (nothing to start, no thread to wait for at exit) and sounds run silently.
 /// Plays are tracked by handle; a handle whose sound ended or was replaced simply does nothing.
 class AudioSystem : public EngineSystem {
 public:
@@ -20,6 +21,9 @@ public:
 
     /// Uses SDL's dummy audio driver (no sound, full timing) unless a driver was chosen already.
     static void PreferDummyDriver();
+    /// Opens no device in this process: every sound plays silently, with its handle and timing,
+    /// as when no device is present (unless a device is open already).
+    static void UseNoDevice();
     /// True when sounds reach a device.
     bool hasDevice() const;
 

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/core/Behaviour.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/files/SaveQueue.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer2D.h"
 
@@ -50,6 +52,7 @@ Engine::Engine(Config config) : config_(config), input_(std::make_unique<Input>(
     Time::timeScale_ = 1.f;
     Time::frameCount_ = 0;
     Time::inFixed_ = false;
+    SaveQueue::SetBackground(true);
 }
 
 Engine::~Engine() {
@@ -64,9 +67,13 @@ Engine::~Engine() {
     UnloadNow(*persistentScene_);
     ProcessRemovals();
     systemOrder_.clear();
+    systemSlots_.clear();
     systems_.clear();
     PreferenceStore::Flush();
-    if (g_engine == this) g_engine = nullptr;
+    if (g_engine == this) {
+        SaveQueue::SetBackground(false);
+        g_engine = nullptr;
+    }
 }
 
 Engine& Engine::Get() {
@@ -76,7 +83,14 @@ Engine& Engine::Get() {
 
 bool Engine::Exists() { return g_engine != nullptr; }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+size_t Engine::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system, size_t slot) {
+    if (systemSlots_.size() <= slot) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = system.get();
     systemOrder_.push_back(system.get());
     systems_.emplace(type, std::move(system));
 }
@@ -685,7 +699,8 @@ void Engine::Frame(double realSeconds) {
     ProcessRemovals();
     ProcessSceneOps(realSeconds);
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->EndOfFrame();
-    PreferenceStore::Flush();
+    PreferenceStore::SaveSoon();
+    SaveQueue::EndFrame();
 }
 
 }  // namespace ql

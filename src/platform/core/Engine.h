@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -105,7 +106,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto* c : allComponents_)
             if (c && !c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = ComponentCast<T>(c)) return t;
         return nullptr;
     }
     template <class T>
@@ -113,7 +114,7 @@ public:
         std::vector<T*> out;
         for (auto* c : allComponents_)
             if (c && !c->destroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c)) out.push_back(t);
         return out;
     }
     size_t ObjectCount() const { return objectCount_; }
@@ -156,17 +157,16 @@ public:
     /// The system of type T, created on first use.
     template <class T>
     T& GetSystem() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (T* known = FindSystem<T>()) return *known;
         auto sys = std::make_unique<T>();
         T& ref = *sys;
-        AddSystem(std::type_index(typeid(T)), std::move(sys));
+        AddSystem(std::type_index(typeid(T)), std::move(sys), SystemSlot<T>());
         return ref;
     }
     template <class T>
     T* FindSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = SystemSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
 
 private:
@@ -182,7 +182,15 @@ private:
         double elapsed = 0.0;
     };
 
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system, size_t slot);
+    // Each system class gets a small number of its own on first use, its place in systemSlots_,
+    // so finding a system every frame is an index, not a hash of its type's name.
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
     void Register(Component& c);
     /// Takes a component out of the engine's lists (its slots become holes).
     void Unregister(Component& c);
@@ -240,6 +248,7 @@ private:
     size_t allHoles_ = 0, frameHoles_ = 0, startHoles_ = 0;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemSlots_;  // by SystemSlot, null where none
     std::vector<EngineSystem*> systemOrder_;
     Scheduler scheduler_;
     std::unique_ptr<Input> input_;

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/OperationTable.h"
 #include "platform/core/PoolAllocator.h"
 #include "platform/core/Transform.h"
@@ -79,14 +80,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     /// Searches this object, then its descendants depth-first. Inactive ones only when asked.
@@ -128,7 +129,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> c);

@@ -18,6 +18,38 @@ std::filesystem::path AtomicFile::TemporaryOf(const std::filesystem::path& path)
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view content, std::string* reason) {
+    if (!WriteUnsyncedFolder(path, content, reason)) return false;
+    SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    return true;
+}
+
+void AtomicFile::SyncFolder(const std::filesystem::path& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+bool AtomicFile::CanWriteIn(const std::filesystem::path& folder, std::string* reason) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string probe = (folder / ".write-test").string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (reason) *reason = "cannot write " + probe + ": " + std::strerror(errno);
+        return false;
+    }
+    static constexpr char kText[] = "the game can write here\n";
+    const bool wrote = ::write(fd, kText, sizeof kText - 1) == static_cast<ssize_t>(sizeof kText - 1);
+    const int error = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    if (!wrote && reason) *reason = "cannot write " + probe + ": " + std::strerror(error);
+    return wrote;
+}
+
+bool AtomicFile::WriteUnsyncedFolder(const std::filesystem::path& path, std::string_view content, std::string* reason) {
     auto fail = [&](const std::string& what, int error) {
         const std::string why = what + ": " + std::strerror(error);
         if (reason) *reason = why;
@@ -58,12 +90,6 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
         const int error = errno;
         ::unlink(temp.c_str());
         return fail("cannot replace " + path.string(), error);
-    }
-    const auto dir = path.has_parent_path() ? path.parent_path().string() : std::string(".");
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     return true;
 }

@@ -15,6 +15,14 @@ public:
     /// Returns false when the file could not be written: with `reason` given, the reason goes
     /// there ("No space left on device") and nothing is logged; without it, it is logged.
     static bool Write(const std::filesystem::path& path, std::string_view content, std::string* reason = nullptr);
+    /// Write without the last step: the folder is not fsynced, so that several files written one
+    /// after the other share one SyncFolder. The new content is complete on disk either way.
+    static bool WriteUnsyncedFolder(const std::filesystem::path& path, std::string_view content, std::string* reason);
+    /// Fsyncs the folder (makes the renames into it durable).
+    static void SyncFolder(const std::filesystem::path& folder);
+    /// Whether a file can be made in `folder` (made and removed again, nothing fsynced); the
+    /// reason goes to `reason` when not.
+    static bool CanWriteIn(const std::filesystem::path& folder, std::string* reason);
 
     /// The temporary file Write uses beside `path` (left behind only when the process is killed).
     static std::filesystem::path TemporaryOf(const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/DataWriteReport.h"
 #include "platform/files/Paths.h"
+#include "platform/files/SaveQueue.h"
 
 namespace ql {
 
@@ -46,7 +47,7 @@ PreferenceStore::Store& PreferenceStore::Loaded() {
     store.dirty = false;
     store.values.clear();
     store.path = FilePath();
-    auto text = AtomicFile::Read(store.path);
+    auto text = SaveQueue::Read(store.path);
     if (!text) return store;
     nlohmann::json doc;
     try {
@@ -136,9 +137,7 @@ void PreferenceStore::DeleteAll() {
     s.dirty = true;
 }
 
-bool PreferenceStore::Flush() {
-    auto& s = Loaded();
-    if (!s.dirty) return true;
+std::string PreferenceStore::Text(Store& s) {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) {
         if (auto* i = std::get_if<int>(&value)) doc[key] = *i;
@@ -146,19 +145,32 @@ bool PreferenceStore::Flush() {
     }
     // Text that is not valid UTF-8 (a string written from raw bytes) cannot go into JSON as it
     // is: each bad byte is written as U+FFFD, and the rest of the preferences are saved as usual.
-    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!s.warnedText && text != doc.dump(2, ' ', false, nlohmann::json::error_handler_t::ignore) + "\n") {
         s.warnedText = true;
         Log::Warning("preference file " + s.path.string() + ": text that is not valid UTF-8 was saved with U+FFFD in place of its bad bytes");
     }
-    std::string reason;
-    if (!AtomicFile::Write(s.path, text, &reason)) {
-        DataWriteReport::Failed(s.path, reason);
-        return false;
-    }
-    DataWriteReport::Succeeded();
+    return text;
+}
+
+void PreferenceStore::SaveSoon() {
+    auto& s = Raw();
+    if (!s.loaded || !s.dirty) return;
     s.dirty = false;
-    return true;
+    SaveQueue::Write(s.path, Text(s));
+}
+
+bool PreferenceStore::Flush() {
+    auto& s = Loaded();
+    bool ok = true;
+    if (s.dirty) {
+        s.dirty = false;
+        ok = SaveQueue::Write(s.path, Text(s));
+    }
+    ok = SaveQueue::Flush() && ok;
+    if (ok) return true;
+    s.dirty = true;  // tried again at the next flush
+    return false;
 }
 
 void PreferenceStore::Reset() { Raw().loaded = false; }

@@ -9,8 +9,9 @@
 namespace ql {
 
 /// The key-value preference store: string keys to an int or a string, persisted as one JSON
-/// file ("preferences.json") in the data directory. Writes mark the store dirty; Flush() (called
-/// by the engine at the end of every frame and at exit) replaces the file atomically.
+/// file ("preferences.json") in the data directory. Writes mark the store dirty; SaveSoon() (called
+/// by the engine at the end of every frame) hands the file to ql::SaveQueue, which replaces it
+/// atomically without the frame waiting; Flush() (at exit, and for claims) waits until it is on disk.
 /// A file that is not JSON at all is logged, moved aside (never deleted) and the store starts
 /// empty. In a readable file every key holding an int or a string is kept; a value of another
 /// kind (0.5, true, null, an integer outside the int range) is left out with one warning, and the
@@ -28,7 +29,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the file now if anything changed since the last flush. Returns false on a write error.
+    /// Queues the file if anything changed since it was last queued (ql::SaveQueue).
+    static void SaveSoon();
+    /// Queues the file if anything changed and waits until every queued file is on disk. Returns
+    /// false on a write error.
     static bool Flush();
     /// Forgets the in-memory copy; the next access reads the file of the current data directory.
     static void Reset();
@@ -44,6 +48,7 @@ private:
         std::map<std::string, Value, std::less<>> values;
     };
     static Store& Raw();
+    static std::string Text(Store& s);
     static Store& Loaded();
 };
 

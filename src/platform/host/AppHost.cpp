@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/host/StopSignal.h"
 #include "platform/host/UrlOpener.h"
 #include "platform/input/DesktopInput.h"
@@ -20,7 +21,7 @@ bool AppHost::Start(Mode mode, std::string& error) {
     StopSignal::Install();
     if (mode == Mode::Headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioSystem::UseNoDevice();
     }
     const Uint32 parts = mode == Mode::DrawingOnly ? SDL_INIT_EVENTS : SDL_INIT_TIMER | SDL_INIT_EVENTS;
     if (SDL_Init(parts) != 0) {

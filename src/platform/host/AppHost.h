@@ -17,8 +17,8 @@ public:
     enum class Mode {
         /// A window may be opened; sound goes to the default device.
         Window,
-        /// No display and no sound device: SDL's dummy video and audio drivers are chosen before
-        /// it starts, so a run works on a machine with neither.
+        /// No display and no sound device: SDL's dummy video driver is chosen before it starts and
+        /// no audio device is opened (sounds play silently), so a run works on a machine with neither.
         Headless,
         /// Only drawing into memory (charts, screenshots) without an engine: no clock, no window.
         DrawingOnly,

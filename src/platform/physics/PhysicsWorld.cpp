@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -176,7 +177,7 @@ void PhysicsWorld::Remove(Collider2D& c, bool report) {
 Rigidbody2D* PhysicsWorld::FindOwner(const Collider2D& c) const {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
         for (auto& comp : o->components()) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(comp.get());
+            auto* rb = ComponentCast<Rigidbody2D>(comp.get());
             if (rb && (rb->body_ || rb->queued_)) return rb;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Painter.h"
@@ -98,7 +99,7 @@ void UISystem::Collect(GameObject& node, const Rect& parentRect, const Affine& p
     Affine xf = NodeTransform(node, r, parentXf);
     const Rect inner = node.GetComponent<RectMask>() ? Intersect(clip, CanvasBounds(r, xf)) : clip;
     for (auto& c : node.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget && !g->destroyed()) {
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled() && g->raycastTarget && !g->destroyed()) {
             out.push_back({&node, r, xf, inner});
             break;
         }
@@ -119,14 +120,14 @@ GameObject* UISystem::HitTest(Vec2 p) const {
 
 void UISystem::MaybeHandOver(Capture& capture, Vec2 position) {
     Component* inner = capture.handler.get();
-    if (!inner || dynamic_cast<PointerHandler*>(inner)->TakesDrag()) return;
+    if (!inner || ComponentCast<PointerHandler>(inner)->TakesDrag()) return;
     const Vec2 moved = position - capture.downAt;
     if (moved.x * moved.x + moved.y * moved.y <= DragThreshold * DragThreshold) return;
     for (GameObject* o = inner->gameObject().parent(); o; o = o->parent())
         for (auto& c : o->components()) {
-            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            auto* h = ComponentCast<PointerHandler>(c.get());
             if (!h || !h->TakesDrag() || !c->isActiveAndEnabled()) continue;
-            dynamic_cast<PointerHandler*>(inner)->OnPointerUp(position, false);
+            ComponentCast<PointerHandler>(inner)->OnPointerUp(position, false);
             capture.handler = Ref<Component>(c.get());
             h->OnPointerDown(capture.downAt);
             return;
@@ -141,13 +142,13 @@ void UISystem::ProcessInput() {
             for (GameObject* o = hit; o; o = o->parent()) {
                 Component* handler = nullptr;
                 for (auto& c : o->components())
-                    if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) {
+                    if (ComponentCast<PointerHandler>(c.get()) && c->isActiveAndEnabled()) {
                         handler = c.get();
                         break;
                     }
                 if (handler) {
                     captured_[e.pointerId] = Capture{Ref<Component>(handler), e.position};
-                    dynamic_cast<PointerHandler*>(handler)->OnPointerDown(e.position);
+                    ComponentCast<PointerHandler>(handler)->OnPointerDown(e.position);
                     break;
                 }
             }
@@ -160,7 +161,7 @@ void UISystem::ProcessInput() {
                 captured_.erase(it);
                 continue;
             }
-            auto* h = dynamic_cast<PointerHandler*>(c);
+            auto* h = ComponentCast<PointerHandler>(c);
             if (e.type == PointerEvent::Type::Move) {
                 h->OnPointerDrag(e.position);
             } else {
@@ -190,7 +191,7 @@ void UISystem::DrawNode(Renderer2D& renderer, Painter& p, GameObject& node, cons
     }
     p.SetTransform(xf);
     for (auto& c : node.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->destroyed()) {
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled() && !g->destroyed()) {
             Color tint = g->stateTint;
             tint.a *= alpha;
             g->Draw(renderer, p, r, xf, tint);
