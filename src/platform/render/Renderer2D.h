@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -13,6 +14,7 @@ struct SDL_Surface;
 
 namespace ql {
 
+class FrameRaster;
 class TextCache;
 
 /// One corner of a triangle: logical canvas position (1280×720, origin top-left, y down),
@@ -30,6 +32,12 @@ enum class TextAlign { Left, Center, Right };
 
 /// The drawing surface: a window, or an offscreen software surface for headless runs and
 /// screenshots. Coordinates are logical canvas pixels; the output is letterboxed to keep 16:9.
+///
+/// Software renderers (offscreen, and windows without a graphics card) draw the whole frame on
+/// the CPU with worker threads (FrameRaster): the drawing is recorded as it is asked for and
+/// drawn when the frame is put out (EndFrame, a screenshot). A window opens with SDL's renderer
+/// for the graphics card where there is one, and with the software renderer where there is none
+/// or where OpenGL itself draws in software; SDL's render-driver hint, when set, decides instead.
 class Renderer2D {
 public:
     static constexpr int LogicalWidth = 1280;
@@ -44,10 +52,19 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     bool windowed() const { return window_ != nullptr; }
+    /// Whether this renderer draws in software (on the CPU).
+    bool software() const { return raster_ != nullptr; }
+    /// On a software renderer: the frame's drawing on the CPU (the default), or SDL's own software
+    /// drawing when off (slower; kept as the reference pictures are compared with).
+    void SetCpuDrawing(bool on);
+    /// The CPU drawing of the frame being drawn, or nullptr when SDL draws (graphics card, or CPU
+    /// drawing off).
+    FrameRaster* raster();
 
     /// Clears to the background colour.
     void BeginFrame();
-    /// Shows the frame (windowed).
+    /// Puts the frame out: draws what was recorded (software) and shows it (windowed; a software
+    /// window at most once a display refresh, as a synchronised one would).
     void EndFrame();
     void SetClearColor(Color c) { clear_ = c; }
 
@@ -80,6 +97,12 @@ public:
 private:
     Renderer2D() = default;
     void Setup();
+    bool CpuDrawing() const { return raster_ && cpuDrawing_; }
+    /// Starts the CPU frame when nothing has (drawing outside BeginFrame).
+    FrameRaster& Recording();
+    /// Draws the recorded drawing into the frame.
+    void DrawRecorded();
+    void PaceSoftwareWindow();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -87,6 +110,10 @@ private:
     std::unique_ptr<TextCache> text_;
     Color clear_{0.05f, 0.06f, 0.1f, 1.f};
     std::unique_ptr<struct TextureTable> textures_;
+    std::unique_ptr<FrameRaster> raster_;
+    bool cpuDrawing_ = true;
+    int frameX_ = 0, frameY_ = 0;  // the canvas's corner in the output (letterbox)
+    std::chrono::steady_clock::time_point nextPresent_{};
 };
 
 }  // namespace ql
