@@ -488,21 +488,19 @@ void FrameRaster::FillTriangle(const Band& band, const Corner& p0, const Corner&
     const __m128i opaqueMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const bool opaque = a.c[3] >= 255.f && b.c[3] >= 255.f && c.c[3] >= 255.f;
 #endif
-    // Edges stepped row by row: the long edge a→c, and a→b then b→c.
+    // Edges row by row: the long edge a→c, and a→b then b→c, each worked out from its start (not
+    // stepped), so a row comes out the same in whichever band it is drawn.
     const float longSlope = (c.x - a.x) / (c.y - a.y);
     const float topSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.f;
     const float bottomSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0.f;
-    const float firstCentre = static_cast<float>(y0) + 0.5f;
-    float xa = a.x + longSlope * (firstCentre - a.y);
     const int split = std::clamp(Ceil(b.y - 0.5f), y0, y1);  // first row whose centre is below b
     for (int half = 0; half < 2; ++half) {
         const int from = half == 0 ? y0 : split, to = half == 0 ? split : y1;
         if (from >= to) continue;
-        const float slope = half == 0 ? topSlope : bottomSlope;
-        const float startCentre = static_cast<float>(from) + 0.5f;
-        float xb = half == 0 ? a.x + topSlope * (startCentre - a.y) : b.x + bottomSlope * (startCentre - b.y);
-        if (half == 1) xa = a.x + longSlope * (startCentre - a.y);
-        for (int y = from; y < to; ++y, xa += longSlope, xb += slope) {
+        for (int y = from; y < to; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            const float xa = a.x + longSlope * (yc - a.y);
+            const float xb = half == 0 ? a.x + topSlope * (yc - a.y) : b.x + bottomSlope * (yc - b.y);
             const float left = xa < xb ? xa : xb, right = xa < xb ? xb : xa;
             const int xs = std::max(clip.x0, Ceil(left - 0.5f));
             const int xe = std::min(clip.x1, Ceil(right - 0.5f));
