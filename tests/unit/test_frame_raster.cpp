@@ -87,9 +87,9 @@ std::vector<uint32_t> DrawScene(int threads, int w, int h) {
     ql::FrameRaster r;
     r.Begin(w, h, 1.f);
     r.Clear(ql::Color::Hex(0x203040));
-    for (int i = 0; i < 40; ++i) {
-        const auto shape = Ring({static_cast<float>(i * 37 % w), static_cast<float>(i * 53 % h)}, 6.f + static_cast<float>(i % 9) * 4.f,
-                                4.f + static_cast<float>(i % 5) * 7.f, 24);
+    for (int i = 0; i < 60; ++i) {
+        const auto shape = Ring({static_cast<float>(i * 37 % w), static_cast<float>(i * 53 % h)}, 6.f + static_cast<float>(i % 9) * 9.f,
+                                4.f + static_cast<float>(i % 5) * 15.f, 24);
         const int n = static_cast<int>(shape.size());
         const ql::PathPaint paint =
             i % 3 == 0 ? ql::PathPaint{ql::PathPaint::Kind::Linear, {1.f, 0.2f, 0.1f, 0.8f}, {0.1f, 0.3f, 1.f, 1.f}, ql::Affine{0.01f, 0, 0, 0.02f, 0, 0}}
@@ -111,7 +111,8 @@ std::vector<uint32_t> DrawScene(int threads, int w, int h) {
 
 TEST(FrameRaster, BandsDrawnSideBySideGiveTheOneThreadPicture) {
     WorkersGuard guard;
-    const int w = 200, h = 150;
+    // Large enough a frame that it is worth the workers (a light one is drawn on one thread).
+    const int w = 640, h = 480;
     const auto one = DrawScene(1, w, h);
     for (int threads : {2, 5, 16}) EXPECT_LE(Largest(one, DrawScene(threads, w, h)), 1) << threads << " threads";
     // Something of each kind was drawn: the frame is far from its clear colour.

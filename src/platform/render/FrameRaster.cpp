@@ -64,6 +64,7 @@ void FrameRaster::Begin(int width, int height, float scale) {
     scale_ = scale;
     canvasToPixels_ = Affine::Scale({scale, scale});
     commands_.clear();
+    work_ = 0.0;
     points_.clear();
     sizes_.clear();
     paints_.clear();
@@ -72,7 +73,7 @@ void FrameRaster::Begin(int width, int height, float scale) {
     images_.clear();
 }
 
-void FrameRaster::Push(Command c, float top, float bottom) {
+void FrameRaster::Push(Command c, float top, float bottom, float left, float right) {
     // A broken range (not a number) covers every row; the drawing itself rejects such shapes.
     if (!(top <= bottom)) {
         c.top = 0;
@@ -82,6 +83,9 @@ void FrameRaster::Push(Command c, float top, float bottom) {
         c.bottom = std::clamp(Ceil(bottom) + 1, 0, height_);
     }
     if (c.top >= c.bottom) return;
+    const float w = left <= right ? std::clamp(right, 0.f, static_cast<float>(width_)) - std::clamp(left, 0.f, static_cast<float>(width_))
+                                  : static_cast<float>(width_);
+    work_ += static_cast<double>(c.bottom - c.top) * static_cast<double>(w);
     commands_.push_back(c);
 }
 
@@ -90,15 +94,17 @@ void FrameRaster::Clear(Color col) {
     Command c{Command::Kind::Clear};
     c.color = 0xFF000000u | (static_cast<uint32_t>(Byte(col.r)) << 16) | (static_cast<uint32_t>(Byte(col.g)) << 8) |
               static_cast<uint32_t>(Byte(col.b));
-    Push(c, 0.f, static_cast<float>(height_));
+    Push(c, 0.f, static_cast<float>(height_), 0.f, static_cast<float>(width_));
 }
 
 void FrameRaster::Fill(std::span<const Vec2> points, std::span<const int> sizes, const PathPaint& paint) {
     if (!begun() || points.empty() || paint.Invisible()) return;
-    float top = points[0].y, bottom = top;
+    float top = points[0].y, bottom = top, left = points[0].x, right = left;
     for (const Vec2& p : points) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
     }
     Command c{Command::Kind::Path};
     c.first = static_cast<uint32_t>(points_.size());
@@ -108,7 +114,7 @@ void FrameRaster::Fill(std::span<const Vec2> points, std::span<const int> sizes,
     c.extra = static_cast<uint32_t>(paints_.size());
     c.covers = sizes.size() == 1 && CoversFrame(points, static_cast<float>(width_), static_cast<float>(height_));
     const size_t before = commands_.size();
-    Push(c, top, bottom);
+    Push(c, top, bottom, left, right);
     if (commands_.size() == before) return;
     points_.insert(points_.end(), points.begin(), points.end());
     sizes_.insert(sizes_.end(), sizes.begin(), sizes.end());
@@ -126,22 +132,22 @@ void FrameRaster::Triangles(std::span<const Vertex> v, std::span<const int> idx)
     }
     Command c{Command::Kind::Triangles};
     c.first = static_cast<uint32_t>(indices_.size());
-    float top = 0.f, bottom = -1.f;
+    float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
     const int n = static_cast<int>(v.size());
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         const int ia = idx[i], ib = idx[i + 1], ic = idx[i + 2];
         if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
         const Corner &a = out[ia], &b = out[ib], &cc = out[ic];
         if (a.c[3] <= 0.f && b.c[3] <= 0.f && cc.c[3] <= 0.f) continue;
-        const float lo = std::min({a.y, b.y, cc.y}), hi = std::max({a.y, b.y, cc.y});
-        if (bottom < top) top = lo, bottom = hi;
-        top = std::min(top, lo);
-        bottom = std::max(bottom, hi);
+        top = std::min({top, a.y, b.y, cc.y});
+        bottom = std::max({bottom, a.y, b.y, cc.y});
+        left = std::min({left, a.x, b.x, cc.x});
+        right = std::max({right, a.x, b.x, cc.x});
         indices_.insert(indices_.end(), {base + ia, base + ib, base + ic});
     }
     c.count = static_cast<uint32_t>(indices_.size()) - c.first;
     if (c.count == 0) return;
-    Push(c, top, bottom);
+    Push(c, top, bottom, left, right);
 }
 
 void FrameRaster::TexturedTriangles(std::span<const Vertex> v, std::span<const int> idx, const RasterImage& image) {
@@ -163,14 +169,16 @@ void FrameRaster::TexturedTriangles(std::span<const Vertex> v, std::span<const i
         c.tint[2] = Byte(tint.b);
         c.tint[3] = Byte(tint.a);
         if (c.tint[3] == 0) continue;
-        float top = 1e30f, bottom = -1e30f;
+        float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
         for (const Vertex* q : t) {
             corners_.push_back({q->position.x * scale_, q->position.y * scale_,
                                 {q->uv.x * static_cast<float>(image.width), q->uv.y * static_cast<float>(image.height), 0.f, 0.f}});
             top = std::min(top, corners_.back().y);
             bottom = std::max(bottom, corners_.back().y);
+            left = std::min(left, corners_.back().x);
+            right = std::max(right, corners_.back().x);
         }
-        Push(c, top, bottom);
+        Push(c, top, bottom, left, right);
         used = true;
     }
     if (used) images_.push_back(image);
@@ -186,17 +194,19 @@ void FrameRaster::Quad(const Vec2 (&q)[4], const Rect& uv, Color tint, const Ras
     if (c.tint[3] == 0) return;
     const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     Corner p[4];
-    float top = 1e30f, bottom = -1e30f;
+    float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
     for (int i = 0; i < 4; ++i) {
         p[i] = {q[i].x * scale_, q[i].y * scale_, {uvs[i].x * static_cast<float>(image.width), uvs[i].y * static_cast<float>(image.height), 0.f, 0.f}};
         top = std::min(top, p[i].y);
         bottom = std::max(bottom, p[i].y);
+        left = std::min(left, p[i].x);
+        right = std::max(right, p[i].x);
     }
     c.first = static_cast<uint32_t>(corners_.size());
     c.count = 6;
     c.extra = static_cast<uint32_t>(images_.size());
     const size_t before = commands_.size();
-    Push(c, top, bottom);
+    Push(c, top, bottom, left, right);
     if (commands_.size() == before) return;
     corners_.insert(corners_.end(), {p[0], p[1], p[2], p[0], p[2], p[3]});
     images_.push_back(image);
@@ -217,7 +227,7 @@ void FrameRaster::Blit(const RasterImage& image, const Rect& box, Color tint) {
     c.box = {x, y, x + w, y + h};
     c.extra = static_cast<uint32_t>(images_.size());
     const size_t before = commands_.size();
-    Push(c, static_cast<float>(y), static_cast<float>(y + h - 1));
+    Push(c, static_cast<float>(y), static_cast<float>(y + h - 1), static_cast<float>(x), static_cast<float>(x + w));
     if (commands_.size() == before) return;
     images_.push_back(image);
 }
@@ -345,7 +355,19 @@ void FrameRaster::Draw(uint32_t* pixels, int stride) {
     if (begun() && pixels && !commands_.empty()) {
         Plan();
         RasterWorkers& workers = RasterWorkers::Shared();
-        const int threads = workers.threads();
+        // A light frame (a menu, a quiet scene) is drawn on the calling thread: waking the
+        // workers would cost more than they save.
+        const int threads = work_ < kWorkForThreads ? 1 : workers.threads();
+        if (threads == 1) {
+            if (bands_.empty()) bands_.resize(1);
+            Band& band = bands_[0];
+            band.pixels = pixels;
+            band.stride = stride;
+            band.paths.SetTarget(pixels, stride, width_, height_);
+            DrawBand(band, 0, height_);
+            Begin(width_, height_, scale_);
+            return;
+        }
         const int rows = RowsPerBand(height_, threads);
         const int count = (height_ + rows - 1) / rows;
         if (bands_.size() < static_cast<size_t>(threads)) bands_.resize(static_cast<size_t>(threads));

@@ -107,7 +107,8 @@ private:
         Clip clip{};
     };
 
-    void Push(Command c, float top, float bottom);
+    /// Records `c`, which touches rows [top, bottom] and columns [left, right] (frame pixels).
+    void Push(Command c, float top, float bottom, float left, float right);
     /// The commands to draw: the recorded ones less what the last opaque whole-frame layer hides,
     /// runs of whole-frame layers joined.
     void Plan();
@@ -121,8 +122,12 @@ private:
     void TexturedTriangle(const Band& band, Corner a, Corner b, Corner c, const int (&tint)[4], const RasterImage& image);
     void DrawBlit(const Band& band, const Command& c);
 
+    /// Pixels of drawing (boxes) a frame needs before the worker threads pay off.
+    static constexpr double kWorkForThreads = 400'000.0;
+
     int width_ = 0, height_ = 0;
     float scale_ = 1.f;
+    double work_ = 0.0;  // the boxes' pixels recorded this frame
     Affine canvasToPixels_{};
     std::vector<Command> commands_;
     std::vector<Vec2> points_;
