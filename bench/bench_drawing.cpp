@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,11 +129,21 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnBattleFrame)
     ->Args({0, 0})
+    ->Args({0, 1})
     ->Args({200, 0})
     ->Args({200, 1})
     ->ArgNames({"monsters", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+/// Peak resident memory of this process in MB (Linux; 0 elsewhere).
+double PeakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
@@ -173,6 +184,7 @@ void Interleaved(int frames) {
     row("drawing (worker threads)", draws);
     row("drawing (one core)", draws1);
     std::printf("  drawing with %d worker threads, goal <= 16.7 ms a frame\n", ql::FrameRaster::Workers());
+    std::printf("  peak resident memory of this program: %.1f MB (goal <= 60 MB headless)\n", PeakResidentMb());
     if (const char* shot = std::getenv("QUILLON_BENCH_SHOT")) {
         b->engine->Render(*b->renderer);
         b->renderer->SaveScreenshot(shot);

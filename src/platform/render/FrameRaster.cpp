@@ -26,6 +26,26 @@ inline int Floor(float v) {
     const int i = static_cast<int>(v);
     return i - (v < static_cast<float>(i) ? 1 : 0);
 }
+// `n` pixels from `px` with the opaque colour `rgb` laid over them at alpha `a` (1..254): the
+// same rounding as BlendPixel, four pixels at a time.
+void BlendSpan(uint32_t* px, int n, uint32_t rgb, int a) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), k257 = _mm_set1_epi16(257), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(a)), rest = _mm_set1_epi16(static_cast<short>(255 - a));
+    // s·a + 128 for two pixels' channels.
+    const __m128i lifted = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(rgb)), zero), alpha), _mm_set1_epi16(128));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        const __m128i lo = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), rest), lifted), k257);
+        const __m128i hi = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), rest), lifted), k257);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    const int r = static_cast<int>((rgb >> 16) & 0xFF), g = static_cast<int>((rgb >> 8) & 0xFF), b = static_cast<int>(rgb & 0xFF);
+    for (; i < n; ++i) px[i] = BlendPixel(px[i], r, g, b, a);
+}
+
 inline int Byte(float v) { return Clamp255(static_cast<int>(v * 255.f + 0.5f)); }
 
 // Whether the closed outline covers the frame [0, w] × [0, h] whole: every corner of the frame
@@ -83,6 +103,7 @@ void FrameRaster::Push(Command c, float top, float bottom, float left, float rig
         c.bottom = std::clamp(Ceil(bottom) + 1, 0, height_);
     }
     if (c.top >= c.bottom) return;
+    if (left <= right && (right < 0.f || left > static_cast<float>(width_))) return;  // off the frame's sides
     const float w = left <= right ? std::clamp(right, 0.f, static_cast<float>(width_)) - std::clamp(left, 0.f, static_cast<float>(width_))
                                   : static_cast<float>(width_);
     work_ += static_cast<double>(c.bottom - c.top) * static_cast<double>(w);
@@ -530,8 +551,7 @@ void FrameRaster::FillTriangle(const Band& band, const Corner& p0, const Corner&
             uint32_t* row = band.pixels + static_cast<size_t>(y) * static_cast<size_t>(band.stride);
             if (uniform) {
                 if (ua >= 255) std::fill(row + xs, row + xe, solid);
-                else
-                    for (int x = xs; x < xe; ++x) row[x] = BlendPixel(row[x], ur, ug, ub, ua);
+                else BlendSpan(row + xs, xe - xs, solid, ua);
                 continue;
             }
 #if defined(__SSE2__)

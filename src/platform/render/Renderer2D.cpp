@@ -289,6 +289,7 @@ void Renderer2D::PaceSoftwareWindow() {
     nextPresent_ += period;
     if (nextPresent_ < now - period) nextPresent_ = now;  // fell behind: start again from now
     std::this_thread::sleep_until(nextPresent_);
+    presentWait_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
 }
 
 void Renderer2D::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture) {

@@ -66,6 +66,8 @@ public:
     /// Puts the frame out: draws what was recorded (software) and shows it (windowed; a software
     /// window at most once a display refresh, as a synchronised one would).
     void EndFrame();
+    /// Seconds the last EndFrame waited for the display's refresh (software windows).
+    double presentWaitSeconds() const { return presentWait_; }
     void SetClearColor(Color c) { clear_ = c; }
 
     /// Draws indexed triangles (untextured when texture is 0).
@@ -114,6 +116,7 @@ private:
     bool cpuDrawing_ = true;
     int frameX_ = 0, frameY_ = 0;  // the canvas's corner in the output (letterbox)
     std::chrono::steady_clock::time_point nextPresent_{};
+    double presentWait_ = 0.0;
 };
 
 }  // namespace ql
