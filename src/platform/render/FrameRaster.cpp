@@ -106,7 +106,8 @@ void FrameRaster::Push(Command c, float top, float bottom, float left, float rig
     if (left <= right && (right < 0.f || left > static_cast<float>(width_))) return;  // off the frame's sides
     const float w = left <= right ? std::clamp(right, 0.f, static_cast<float>(width_)) - std::clamp(left, 0.f, static_cast<float>(width_))
                                   : static_cast<float>(width_);
-    work_ += static_cast<double>(c.bottom - c.top) * static_cast<double>(w);
+    // A clear writes without reading: an eighth of a blend.
+    work_ += static_cast<double>(c.bottom - c.top) * static_cast<double>(w) * (c.kind == Command::Kind::Clear ? 0.125 : 1.0);
     commands_.push_back(c);
 }
 
