@@ -1,7 +1,7 @@
 // Software frames drawn on the CPU: the worker threads run every band once whatever their
 // number, a frame drawn in bands by several threads is the one one thread draws, whole-frame
 // layers laid as one give what laying them one by one gives, and the HUD drawn on the CPU is the
-// picture SDL's own software drawing gives.
+// picture SDL's own software drawing gives, and so is the world's.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "content/gallery/GalleryScene.h"
 #include "platform/render/FrameRaster.h"
 #include "platform/render/PathRaster.h"
 #include "platform/render/RasterWorkers.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/render/WorldRenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -171,6 +173,38 @@ TEST(FrameRaster, AnOpaqueWholeFrameLayerHidesOnlyWhatItCovers) {
     EXPECT_EQ(px[10 * w + 30], 0xFFFF0000u);
 }
 
+// What a software renderer shows of the engine's frame, as ARGB pixels.
+std::vector<uint32_t> Shown(ql::Engine& engine, ql::Renderer2D& renderer) {
+    engine.Render(renderer);
+    SDL_Surface* s = renderer.surface();
+    std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    for (int y = 0; y < s->h; ++y)
+        std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch), s->w, px.begin() + y * s->w);
+    return px;
+}
+
+// SDL snaps corners to whole pixels and the CPU samples pixel centres, so edges may move by a
+// pixel and shades by a step; a missing, doubled or miscoloured piece shows as a bad block. The
+// mean difference per channel and the worst 40×40 block's.
+struct Difference {
+    double mean = 0.0, worst = 0.0;
+};
+Difference Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int w, int h) {
+    constexpr int B = 40;
+    Difference d;
+    for (int by = 0; by < h; by += B)
+        for (int bx = 0; bx < w; bx += B) {
+            double block = 0.0;
+            for (int y = by; y < std::min(h, by + B); ++y)
+                for (int x = bx; x < std::min(w, bx + B); ++x)
+                    for (int k = 0; k < 3; ++k) block += std::abs(Channel(a[static_cast<size_t>(y * w + x)], k) - Channel(b[static_cast<size_t>(y * w + x)], k));
+            d.mean += block;
+            d.worst = std::max(d.worst, block / (3.0 * B * B));
+        }
+    d.mean /= 3.0 * w * h;
+    return d;
+}
+
 // The HUD's kinds of drawing: shapes, gradients, outlines, a textured image, texts upright and
 // turned, under a clip.
 class CpuHudTest : public EngineTest {
@@ -212,36 +246,31 @@ TEST_F(CpuHudTest, CpuDrawingMatchesSdlsOwnSoftwareDrawing) {
     Frames(1);
     auto renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
     ASSERT_TRUE(renderer && renderer->software());
-    auto frame = [&] {
-        engine->Render(*renderer);
-        SDL_Surface* s = renderer->surface();
-        std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
-        for (int y = 0; y < s->h; ++y)
-            std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch), s->w, px.begin() + y * s->w);
-        return px;
-    };
-    const auto cpu = frame();
+    const auto cpu = Shown(*engine, *renderer);
     renderer->SetCpuDrawing(false);
-    const auto sdl = frame();
-    // SDL snaps corners to whole pixels and the CPU samples pixel centres, so edges may move by a
-    // pixel; a missing, doubled or miscoloured piece shows as a bad block.
-    constexpr int B = 40;
-    double mean = 0.0, worst = 0.0;
+    const auto sdl = Shown(*engine, *renderer);
+    const Difference d = Compare(cpu, sdl, 1280, 720);
+    EXPECT_LT(d.mean, 1.0);
+    EXPECT_LT(d.worst, 12.0);
     size_t drawn = 0;
-    for (int by = 0; by < 720; by += B)
-        for (int bx = 0; bx < 1280; bx += B) {
-            double block = 0.0;
-            for (int y = by; y < by + B; ++y)
-                for (int x = bx; x < bx + B; ++x)
-                    for (int k = 0; k < 3; ++k) block += std::abs(Channel(cpu[static_cast<size_t>(y * 1280 + x)], k) - Channel(sdl[static_cast<size_t>(y * 1280 + x)], k));
-            mean += block;
-            worst = std::max(worst, block / (3.0 * B * B));
-        }
-    for (size_t i = 0; i < cpu.size(); ++i) drawn += cpu[i] != cpu[0];
-    mean /= 3.0 * 1280 * 720;
-    EXPECT_LT(mean, 1.0);
-    EXPECT_LT(worst, 12.0);
+    for (uint32_t p : cpu) drawn += p != cpu[0];
     EXPECT_GT(drawn, cpu.size() / 10);
+}
+
+TEST_F(CpuHudTest, WorldOutlinesOnTheCpuMatchSdlsOwnTriangles) {
+    // The gallery's puppets and effects filled as outlines on the CPU, against the same frame
+    // drawn as triangles by SDL's own software drawing.
+    RegisterGalleryScene();
+    engine->LoadScene("Gallery");
+    Frames(40);
+    auto renderer = ql::Renderer2D::CreateOffscreen(1280, 720);
+    const auto cpu = Shown(*engine, *renderer);
+    renderer->SetCpuDrawing(false);
+    engine->GetSystem<ql::WorldRenderSystem>().SetRasterMode(ql::WorldRenderSystem::RasterMode::Never);
+    const auto sdl = Shown(*engine, *renderer);
+    const Difference d = Compare(cpu, sdl, 1280, 720);
+    EXPECT_LT(d.mean, 2.5);
+    EXPECT_LT(d.worst, 25.0);
 }
 
 }  // namespace
