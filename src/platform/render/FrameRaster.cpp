@@ -576,6 +576,19 @@ void FrameRaster::FillTriangle(const Band& band, const Corner& p0, const Corner&
                 }
                 continue;
             }
+            // Two pixels a step, each blended by its own alpha (alpha 0 keeps the pixel and 255
+            // gives the colour through the same sums, so no pixel needs a branch).
+            for (; px + 1 < end; px += 2) {
+                const __m128i acc2 = _mm_add_epi32(acc, inc);
+                const __m128i c8 = _mm_packus_epi16(_mm_packs_epi32(_mm_srai_epi32(acc, 16), _mm_srai_epi32(acc2, 16)), zero);
+                acc = _mm_add_epi32(acc2, inc);
+                const __m128i s16 = _mm_unpacklo_epi8(c8, zero);
+                const __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+                const __m128i d16 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px)), zero);
+                __m128i mix = _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(k255, a16)));
+                mix = _mm_mulhi_epu16(_mm_add_epi16(mix, k128), k257);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(px), _mm_or_si128(_mm_packus_epi16(mix, zero), opaqueMask));
+            }
             for (; px < end; ++px, acc = _mm_add_epi32(acc, inc)) {
                 const __m128i c16 = _mm_packs_epi32(_mm_srai_epi32(acc, 16), zero);
                 const __m128i c8 = _mm_packus_epi16(c16, zero);
