@@ -5,6 +5,8 @@
 
 #include "content/ContentRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer2D.h"
 #include "BenchDataDirectory.h"
@@ -54,6 +56,20 @@ void BM_ColdStartToFirstTitleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColdStartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Synthesizing every clip of the sound bank, as a start that rendered them all eagerly would
+// (clips keep their samples per rate, so each pass asks for another rate).
+void BM_SynthesizeWholeSoundBank(benchmark::State& state) {
+    RegisterContent();
+    int rate = 44100;
+    for (auto _ : state) {
+        size_t samples = 0;
+        for (const std::string& path : ql::AudioBank::Paths()) samples += ql::AudioBank::Load(path)->Samples(rate).size();
+        benchmark::DoNotOptimize(samples);
+        ++rate;
+    }
+}
+BENCHMARK(BM_SynthesizeWholeSoundBank)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 BENCHMARK_MAIN();

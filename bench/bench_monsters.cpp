@@ -5,7 +5,10 @@
 // Box2D stepping the same bodies through the same game second (50 steps): each monster's hit box,
 // feet, bumper and open weapon areas, the hero's body and the ground, with the same collision
 // filtering and masses, the monsters moving as the game's do (see the raw model below). Also: how
-// the cost grows from 100 to 1,000 monsters.
+// the cost grows from 100 to 1,000 monsters. And the same battle of 200 with the shield hero in the
+// middle of it, its whirlwind running all the time (its area, its hits and its trail of fire; the
+// monsters cannot die, so they come back into it again and again), against raw Box2D with the
+// whirlwind's area as one more body whose touch pushes a monster back as the hit does.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -30,6 +33,7 @@
 #include "enemies/EnemyControll.h"
 #include "enemies/MonsterRules.h"
 #include "hero/mainController.h"
+#include "hero/mainSkillControll.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/PuppetData.h"
 #include "platform/anim/PuppetLibrary.h"
@@ -78,9 +82,10 @@ void RegisterField() {
 struct Battle {
     std::unique_ptr<ql::Engine> engine;
     mainController* hero = nullptr;
+    bool whirlwind = false;
 };
 
-Battle MakeBattle(int monsters) {
+Battle MakeBattle(int monsters, bool whirlwind = false) {
     RegisterContent();
     RegisterField();
     ql::Random::Seed(5);
@@ -90,20 +95,35 @@ Battle MakeBattle(int monsters) {
     e.LoadScene("BenchMonsterField");
     e.ApplySceneChanges();
     e.Frame(kFrame);
-    e.Spawn("Hero1", {0.f, 0.02f});
+    e.Spawn(whirlwind ? "Hero3" : "Hero1", {0.f, 0.02f});
     for (int i = 0; i < 30; ++i) e.Frame(kFrame);
     b.hero = e.FindWithTag("Player")->GetComponent<mainController>();
+    b.whirlwind = whirlwind;
     const auto& kinds = MonsterKinds();
     for (int i = 0; i < monsters; ++i)
         e.Spawn(MonsterTemplateName(kinds[static_cast<size_t>(i) % kinds.size()].id), {EntryX(i, monsters), 0.5f});
     return b;
 }
 
-/// Keeps the hero standing through anything, and the timed Powder Imps from ending the fight.
+/// Keeps the hero standing through anything, and the timed Powder Imps from ending the fight; in
+/// the whirlwind battle also the monsters (the whirlwind hits them) and the whirlwind itself,
+/// started again through its button's click as soon as it ends.
 void KeepGoing(Battle& b) {
     b.hero->myMC.HpDefault = 1e9f;
     b.hero->maxHp = 1e9f;
-    for (EnemyControll* m : b.engine->FindObjectsOfType<EnemyControll>()) m->m_fTimeLife = 0.f;
+    for (EnemyControll* m : b.engine->FindObjectsOfType<EnemyControll>()) {
+        m->m_fTimeLife = 0.f;
+        if (b.whirlwind) m->m_fCurrentHP = m->m_fMaxHP = 1e9f;
+    }
+    if (!b.whirlwind) return;
+    auto* skills = b.hero->gameObject().GetComponent<mainSkillControll>();
+    ql::GameObject* wind = skills ? skills->LocXoayKhien.get() : nullptr;
+    if (!wind || wind->activeSelf()) return;
+    b.hero->myMC.MpDefault = 100.f;
+    skills->cSkill1 = 0.f;
+    skills->Skill1Enable = false;
+    skills->indexSkillEnable = 0;
+    skills->Skill1Onclick();
 }
 
 void Settle(Battle& b) {
@@ -130,7 +150,7 @@ void GameSecond(ql::Engine& e) {
 // effect row says. Only the physics is there: no state machines, puppets, contacts reports or
 // effects.
 
-constexpr uint16_t kWeaponTag = 1, kBumperTag = 2;
+constexpr uint16_t kWeaponTag = 1, kBumperTag = 2, kWhirlwindTag = 3;
 
 struct RawMonster {
     b2Body* body = nullptr;
@@ -165,10 +185,14 @@ struct RawBattle {
     std::unique_ptr<b2World> world;
     std::vector<RawMonster> monsters;
     b2Body* hero = nullptr;
+    /// The shield hero's whirlwind: a kinematic sensor circle kept on the hero.
+    b2Body* whirlwind = nullptr;
     MonsterDbs rows;
     MonsterFxDbs effects;
     RawListener listener;
     std::vector<b2Fixture*> toOpen;
+    /// Monsters the whirlwind's hit has pushed away from the hero (and bumped) this step.
+    std::vector<RawMonster*> toPush;
     std::mt19937 random{7};
     float now = 0.f;
     float knockUntil = -1.f, knockSpeed = 0.f;
@@ -178,6 +202,12 @@ struct RawBattle {
 void RawListener::BeginContact(b2Contact* contact) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
+    if (fb->GetUserData().pointer == kWhirlwindTag) std::swap(fa, fb);
+    if (fa->GetUserData().pointer == kWhirlwindTag) {
+        // The whirlwind's hit: the monster is pushed back and bumped (EnemyControll::TakeDamage).
+        if (auto* m = reinterpret_cast<RawMonster*>(fb->GetBody()->GetUserData().pointer)) battle->toPush.push_back(m);
+        return;
+    }
     if (fb->GetBody() == battle->hero) std::swap(fa, fb);
     if (fa->GetBody() != battle->hero) return;
     auto* m = reinterpret_cast<RawMonster*>(fb->GetBody()->GetUserData().pointer);
@@ -284,13 +314,21 @@ void RawStep(RawBattle& r) {
     for (RawMonster& m : r.monsters) Decide(r, m);
     const float heroVx = r.now < r.knockUntil ? -r.knockSpeed : 0.f;
     r.hero->SetLinearVelocity({heroVx, r.hero->GetLinearVelocity().y});
+    if (r.whirlwind) r.whirlwind->SetTransform(r.hero->GetPosition() + b2Vec2(0.f, 0.95f), 0.f);
     r.world->Step(kStep, 8, 3);
     r.now += kStep;
     for (b2Fixture* f : r.toOpen) f->SetSensor(true);
     r.toOpen.clear();
+    for (RawMonster* m : r.toPush) {
+        b2Vec2 p = m->body->GetPosition();
+        p.x -= static_cast<float>(m->direction) * 0.4f;
+        if (p.y < 0.3f) p.y += 0.2f;
+        m->body->SetTransform(p, 0.f);
+    }
+    r.toPush.clear();
 }
 
-std::unique_ptr<RawBattle> MakeRaw(int monsters) {
+std::unique_ptr<RawBattle> MakeRaw(int monsters, bool whirlwind = false) {
     auto owned = std::make_unique<RawBattle>();
     RawBattle& r = *owned;
     std::string path;
@@ -328,6 +366,21 @@ std::unique_ptr<RawBattle> MakeRaw(int monsters) {
         fd.friction = 0.f;
         fd.filter.categoryBits = player;
         r.hero->CreateFixture(&fd);
+    }
+    if (whirlwind) {
+        b2BodyDef bd;
+        bd.type = b2_kinematicBody;
+        bd.position.Set(0.f, 0.97f);
+        r.whirlwind = r.world->CreateBody(&bd);
+        b2CircleShape area;
+        area.m_radius = 1.45f;
+        b2FixtureDef fd;
+        fd.shape = &area;
+        fd.isSensor = true;
+        fd.filter.categoryBits = Bit("HeroSkill");
+        fd.filter.maskBits = enemy;
+        fd.userData.pointer = kWhirlwindTag;
+        r.whirlwind->CreateFixture(&fd);
     }
     const auto& kinds = MonsterKinds();
     r.monsters.resize(static_cast<size_t>(monsters));
@@ -437,13 +490,13 @@ BENCHMARK(BM_RawBox2DBattle)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMi
 /// Both in turn, second by second, so that both see the same machine load: milliseconds of work
 /// per game second, ours and raw, each the best of `runs` fresh battles, so that passing load
 /// from elsewhere on the machine (which hits the large crowds hardest) does not count.
-void Interleaved(int monsters, int seconds, int runs, double& ours, double& raw) {
+void Interleaved(int monsters, int seconds, int runs, double& ours, double& raw, bool whirlwind = false) {
     ours = raw = std::numeric_limits<double>::infinity();
     for (int run = 0; run < runs; ++run) {
         UseFreshDataDirectory("monsters");
-        Battle b = MakeBattle(monsters);
+        Battle b = MakeBattle(monsters, whirlwind);
         Settle(b);
-        std::unique_ptr<RawBattle> r = MakeRaw(monsters);
+        std::unique_ptr<RawBattle> r = MakeRaw(monsters, whirlwind);
         double o = 0.0, w = 0.0;
         for (int s = 0; s < seconds; ++s) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -468,16 +521,20 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    double ours200 = 0, raw200 = 0, ours100 = 0, raw100 = 0, ours1000 = 0, raw1000 = 0;
+    double ours200 = 0, raw200 = 0, ours100 = 0, raw100 = 0, ours1000 = 0, raw1000 = 0, oursWind = 0, rawWind = 0;
     constexpr int kRuns = 3;
     Interleaved(200, 10, kRuns, ours200, raw200);
+    Interleaved(200, 10, kRuns, oursWind, rawWind, true);
     Interleaved(100, 10, kRuns, ours100, raw100);
     Interleaved(1000, 5, kRuns, ours1000, raw1000);
     std::printf("\nMonster battle, milliseconds of work per game second (interleaved with raw Box2D, best of %d):\n", kRuns);
     std::printf("  %5s %12s %14s %12s %8s\n", "N", "simulation", "(us a frame)", "raw Box2D", "ratio");
     for (auto [n, o, r] : {std::tuple{100, ours100, raw100}, {200, ours200, raw200}, {1000, ours1000, raw1000}})
         std::printf("  %5d %12.2f %14.1f %12.2f %8.2f\n", n, o, o * 1000.0 / kFramesPerSecond, r, o / r);
+    std::printf("  %5s %12.2f %14.1f %12.2f %8.2f\n", "200+W", oursWind, oursWind * 1000.0 / kFramesPerSecond, rawWind, oursWind / rawWind);
     std::printf("  200 monsters: simulation / raw Box2D = %.2f (goal <= 2)\n", ours200 / raw200);
+    std::printf("  200 monsters around the shield hero's running whirlwind: simulation / raw Box2D = %.2f (goal <= 2)\n",
+                oursWind / rawWind);
     std::printf("  1000 vs 100 monsters: cost ratio %.2f (goal <= 12); raw Box2D alone: %.2f\n", ours1000 / ours100,
                 raw1000 / raw100);
     return 0;

@@ -3,7 +3,7 @@
 // renderer the window opens with (on a machine without a graphics card, the software renderer
 // drawing on the CPU). For each level: the time between frames (what the eye sees: 16.7 ms at 60
 // frames a second) and the work of a frame (simulation and drawing, less the wait for the
-// display), 50th and 99th percentiles, the frames that took longer than a display refresh, and
+// display, which the loop does after the frame), 50th and 99th percentiles, the frames that took longer than a display refresh, and
 // game seconds per wall second; at the end the process's peak resident memory. Needs a display
 // (on a server: Xvfb); without one it says so and stops.
 //
@@ -83,8 +83,7 @@ LevelFigures PlayLevel(ql::AppHost& host, int level) {
                                 },
                             .afterFrame =
                                 [&] {
-                                    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
-                                    f.work.push_back(ms - renderer.presentWaitSeconds() * 1e3);
+                                    f.work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
                                     run.AfterFrame();
                                 },
                             .stopAfter = [&](long) { return run.finished(); }})

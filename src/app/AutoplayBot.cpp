@@ -4,6 +4,7 @@
 
 #include "enemies/EnemyControll.h"
 #include "hero/mainController.h"
+#include "hero/mainSkillControll.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -25,10 +26,19 @@ constexpr float kMeleeReach = 1.25f;
 /// Frames the hero walks away from a monster it cannot reach, so the monster comes after it.
 constexpr int kLureFrames = 50;
 constexpr int kJumpCooldown = 45;
-/// Skills are tried at most this often (frames), each held for a moment.
-constexpr int kSkillEvery = 30;
+/// Skill buttons are pressed at most this often (frames), each held for a moment.
+constexpr int kSkillEvery = 20;
 constexpr int kSkillHold = 2;
 const char* const kSkills[] = {"Skill1", "Skill2", "SkillLuot"};
+/// A monster this close (beyond the hero's own reach) is worth a skill.
+constexpr float kSkillReach = 2.2f;
+/// The dash closes distances longer than this beyond the reach.
+constexpr float kDashGap = 4.f;
+/// Health (fraction) below which the bot escapes a swing with the dash, and the shield bearer
+/// raises its red shield.
+constexpr float kEscapeHealth = 0.35f;
+constexpr float kShieldHealth = 0.75f;
+constexpr int kEscapeTurn = 4;
 
 bool Swinging(const ql::GameObject& monster) {
     const auto* anim = monster.GetComponent<ql::Animator>();
@@ -128,6 +138,7 @@ void AutoplayBot::Think() {
     }
 
     if (strike) WatchDamage(t);
+    UseSkills(*heroObject, *hero, t, axis);
     axis_ = axis;
     engine_.input().SetAxis("Horizontal", axis, Source);
     if (strike)
@@ -137,7 +148,6 @@ void AutoplayBot::Think() {
         attackHeld_ = false;
         attackBeat_ = 0;
     }
-    if (t.object && std::fabs(t.dx) <= reach_.strike) FireSkills();
     WatchStuck(hx, axis, t.object != nullptr && std::fabs(t.dx) > reach_.strike);
 }
 
@@ -166,7 +176,45 @@ void AutoplayBot::Strike() {
     attackBeat_ = (attackBeat_ + 1) % (kAttackHold + kAttackGap);
 }
 
-void AutoplayBot::FireSkills() {
+bool AutoplayBot::ButtonUsable(const char* name) const {
+    ql::GameObject* go = engine_.Find(name);
+    const auto* button = go ? go->GetComponent<ql::Button>() : nullptr;
+    return button && button->interactable && go->activeInHierarchy();
+}
+
+int AutoplayBot::ChooseSkill(const ql::GameObject& hero, const mainController& mc, const Target& t, float axis) const {
+    if (!t.object) return 0;
+    const float d = std::fabs(t.dx);
+    const float side = t.dx >= 0.f ? 1.f : -1.f;
+    const float hp = mc.maxHp > 0.f ? mc.myMC.HpDefault / mc.maxHp : 1.f;
+    const auto* skills = hero.GetComponent<mainSkillControll>();
+    const bool shield = skills && skills->isHeroKhien;
+    if (!skills || skills->RunningSkill() != 0) return 0;  // a press now would only cost mana
+    // Escape: badly hurt under a swing, turned away from it.
+    if (hp < kEscapeHealth && t.swinging && d < reach_.strike + 1.f && mc.FacingSign() != side && ButtonUsable("SkillLuot")) return 3;
+    // Close a long distance to a monster that stands off alone (an archer shooting from afar),
+    // running at it; never into a crowd.
+    const bool alone = t.alive == 1 || t.nearestOther > d + kDashGap;
+    if (alone && t.swinging && d > reach_.strike + kDashGap && axis == side && mc.FacingSign() == side && ButtonUsable("SkillLuot")) return 3;
+    // Skills go the way the hero faces: only at a close monster it faces.
+    const bool close = d <= reach_.strike + kSkillReach && mc.FacingSign() == side;
+    if (!close) return 0;
+    if (ButtonUsable("Skill1")) return 1;
+    if (ButtonUsable("Skill2") && (!shield || hp < kShieldHealth || t.nearestOther < reach_.strike + kSkillReach)) return 2;
+    return 0;
+}
+
+void AutoplayBot::UseSkills(const ql::GameObject& hero, const mainController& mc, const Target& t, float& axis) {
+    const auto* skills = hero.GetComponent<mainSkillControll>();
+    if (pressedSkill_ != 0) {
+        // The press of the last frames started its skill when the skill runs (or, for the bow
+        // hero's skill 1, waits its moment).
+        const bool started = skills && (skills->indexSkillEnable == pressedSkill_ ||
+                                        (pressedSkill_ == 1 && (skills->Skill1Enable || skills->isSkill1Pending)) ||
+                                        (pressedSkill_ == 2 && skills->Skill2Enable) || (pressedSkill_ == 3 && skills->Skill3Enable));
+        if (started) ++skillsUsed_;
+        pressedSkill_ = 0;
+    }
     if (!heldSkill_.empty()) {
         if (++skillBeat_ >= kSkillHold) {
             Press(heldSkill_.c_str(), false);
@@ -174,16 +222,22 @@ void AutoplayBot::FireSkills() {
         }
         return;
     }
-    if (++skillBeat_ < kSkillEvery) return;
-    skillBeat_ = 0;
-    for (const char* name : kSkills) {
-        ql::GameObject* go = engine_.Find(name);
-        const auto* button = go ? go->GetComponent<ql::Button>() : nullptr;
-        if (!button || !button->interactable || !go->activeInHierarchy()) continue;
-        Press(name, true);
-        heldSkill_ = name;
-        return;
+    const float side = t.dx >= 0.f ? 1.f : -1.f;
+    const float hp = mc.maxHp > 0.f ? mc.myMC.HpDefault / mc.maxHp : 1.f;
+    if (escapeFrames_ > 0) {
+        --escapeFrames_;
+        axis = -side;
+    } else if (t.object && hp < kEscapeHealth && t.swinging && std::fabs(t.dx) < reach_.strike + 1.f && ButtonUsable("SkillLuot")) {
+        escapeFrames_ = kEscapeTurn;  // turn away first: the dash runs the way the hero faces
+        axis = -side;
     }
+    if (++skillBeat_ < kSkillEvery) return;
+    const int skill = ChooseSkill(hero, mc, t, axis);
+    if (skill == 0) return;
+    skillBeat_ = 0;
+    heldSkill_ = kSkills[skill - 1];
+    pressedSkill_ = skill;
+    Press(heldSkill_.c_str(), true);
 }
 
 void AutoplayBot::WatchStuck(float heroX, float axis, bool chasing) {

@@ -20,7 +20,13 @@ class mainController;
 /// other monsters are far; a ranged hero whose strikes leave its monster unhurt for a while
 /// fights at arm's length from then on. A hero held by the camera's wall short of its monster walks back a
 /// little so the monster follows it into the open, and goes for it again as soon as the other wall
-/// holds it; one that is held with no monster about jumps. Skills are fired when their buttons are ready and a monster is in reach.
+/// holds it; one that is held with no monster about jumps.
+///
+/// Skills go through their on-screen buttons, only while a button is usable (its skill open,
+/// cooled down, paid for, no other skill running): skill 1 and skill 2 when a monster is close
+/// (the shield bearer raises its red shield only once it is hurt or crowded), the dash to close a
+/// long distance to the monster it goes for, or to escape, facing away, when it is badly hurt and
+/// a monster swings at it. A press counts (skillsUsed) when the skill it asks for starts.
 class AutoplayBot {
 public:
     /// Input source id of the bot's presses (the HUD, keyboard and scripts have their own).
@@ -45,6 +51,8 @@ public:
     /// The bot's choice of this frame, for tests and tracing.
     float axis() const { return axis_; }
     bool attacking() const { return attackHeld_; }
+    /// Skill button presses that started their skill.
+    int skillsUsed() const { return skillsUsed_; }
     const std::string& target() const { return targetName_; }
 
 private:
@@ -58,7 +66,10 @@ private:
     Target Choose(const ql::GameObject& hero) const;
     void Strike();
     void Press(const char* button, bool down);
-    void FireSkills();
+    /// Picks a skill to press this frame (0: none; 1, 2; 3 the dash).
+    int ChooseSkill(const ql::GameObject& hero, const mainController& mc, const Target& t, float axis) const;
+    void UseSkills(const ql::GameObject& hero, const mainController& mc, const Target& t, float& axis);
+    bool ButtonUsable(const char* name) const;
     void WatchStuck(float heroX, float axis, bool chasing);
     void WatchDamage(const Target& t);
 
@@ -80,5 +91,10 @@ private:
     bool rangedProven_ = false;
     int skillBeat_ = 0;
     std::string heldSkill_;
+    /// The skill pressed last, whose start the next frame checks (0: none).
+    int pressedSkill_ = 0;
+    int skillsUsed_ = 0;
+    /// Frames left of turning away before an escape dash.
+    int escapeFrames_ = 0;
     std::string targetName_;
 };

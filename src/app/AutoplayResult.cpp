@@ -27,6 +27,7 @@ std::string AutoplayResult::ToJson() const {
     j["seconds"] = Round(seconds, 10.0);
     j["wallSeconds"] = Round(wallSeconds, 100.0);
     j["speed"] = Round(speed, 10.0);
+    j["skills"] = skills;
     if (!error.empty()) j["error"] = error;
     return j.dump();
 }
@@ -51,6 +52,7 @@ std::optional<AutoplayResult> AutoplayResult::FromJson(std::string_view line) {
         r.seconds = j.value("seconds", 0.0);
         r.wallSeconds = j.value("wallSeconds", 0.0);
         r.speed = j.value("speed", 0.0);
+        r.skills = j.value("skills", 0);
         r.error = j.value("error", "");
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;

@@ -9,7 +9,7 @@
 ///
 ///   {"event":"result","level":1,"hero":1,"win":true,"score":120,"coin":9,"health":74,
 ///    "bonus":141,"frames":5830,"kills":9,"mode":1,"seed":3,"timeLeft":141.8,"seconds":97.2,
-///    "wallSeconds":0.41,"speed":237.1}
+///    "wallSeconds":0.41,"speed":237.1,"skills":4}
 ///
 /// plus "error":"timeout" when the level could not end (cut off after its clock plus 30 s) and
 /// "error":"no-level" when the battle never opened ("quit" when the window was closed). The
@@ -26,6 +26,8 @@ struct AutoplayResult {
     long frames = 0;
     /// Monsters that died while the bot played.
     int kills = 0;
+    /// Skill button presses of the bot that started a skill.
+    int skills = 0;
     int mode = 1;
     uint64_t seed = 0;
     /// Seconds left on the level clock at the end.

@@ -25,12 +25,10 @@ AutoplayRun::AutoplayRun(ql::Engine& engine, Setup setup) : engine_(engine), set
 
 AutoplayRun::~AutoplayRun() = default;
 
-bool AutoplayRun::Prepare(std::string& error) {
+bool AutoplayRun::ReadLevel(std::string& error) {
     CampaingDbs levels;
-    PlayerDb profile;
     try {
         levels = DataRader::Load<CampaingDbs>(DataRader::RecordName("CampaingDbs"));
-        profile = DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb"));
     } catch (const std::exception& e) {
         error = std::string("cannot read the game records: ") + e.what();
         return false;
@@ -48,7 +46,24 @@ bool AutoplayRun::Prepare(std::string& error) {
         return false;
     }
     levelSeconds_ = level->TimeEnd;
+    return true;
+}
 
+void AutoplayRun::StartBot() {
+    bot_ = std::make_unique<AutoplayBot>(engine_, setup_.hero);
+    startReal_ = ql::Time::unscaledTime();
+    wallStart_ = std::chrono::steady_clock::now();
+}
+
+bool AutoplayRun::Prepare(std::string& error) {
+    if (!ReadLevel(error)) return false;
+    PlayerDb profile;
+    try {
+        profile = DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb"));
+    } catch (const std::exception& e) {
+        error = std::string("cannot read the game records: ") + e.what();
+        return false;
+    }
     profile.MC = setup_.hero;
     if (!DataRader::Save(DataRader::RecordName("PlayerDb"), profile)) {
         error = "cannot save the profile with hero kind " + std::to_string(setup_.hero);
@@ -59,10 +74,21 @@ bool AutoplayRun::Prepare(std::string& error) {
     PublicClass::level = setup_.level;
     PublicClass::IsTryGame = false;
     engine_.LoadScene("Loading", ql::LoadSceneMode::Single);
+    StartBot();
+    return true;
+}
 
-    bot_ = std::make_unique<AutoplayBot>(engine_, setup_.hero);
-    startReal_ = ql::Time::unscaledTime();
-    wallStart_ = std::chrono::steady_clock::now();
+bool AutoplayRun::Attach(std::string& error) {
+    setup_.level = result_.level = PublicClass::level;
+    setup_.mode = result_.mode = ql::PreferenceStore::GetInt(PrefKeys::ModePlay, 1);
+    try {
+        setup_.hero = result_.hero = DataRader::Load<PlayerDb>(DataRader::RecordName("PlayerDb")).MC;
+    } catch (const std::exception& e) {
+        error = std::string("cannot read the profile: ") + e.what();
+        return false;
+    }
+    if (!ReadLevel(error)) return false;
+    StartBot();
     return true;
 }
 
@@ -132,6 +158,7 @@ void AutoplayRun::Finish(const char* error) {
     result_.bonus = resultStatic::Bonus;
     result_.frames = frames_;
     result_.kills = kills_;
+    result_.skills = bot_ ? bot_->skillsUsed() : 0;
     if (const CampingControl* level = CampingControl::InstanceCampingControl) result_.timeLeft = std::max(0.0, level->TimeEnd);
     result_.seconds = battleOpenedAt_ >= 0.0 ? ql::Time::time() - battleOpenedAt_ : 0.0;
     result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();

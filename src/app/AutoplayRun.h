@@ -47,6 +47,11 @@ public:
     /// Writes the choices and opens the level. False, with a one-line reason, when the level is
     /// not in the campaign or the profile cannot be read or written; nothing is changed then.
     bool Prepare(std::string& error);
+    /// Plays the level a player has just chosen (PublicClass.level, being opened or open) with
+    /// the profile's hero kind and the stored mode, changing nothing first; the setup's hero,
+    /// level and mode are replaced by those. False, with a reason, when the level is not in the
+    /// campaign or the records cannot be read.
+    bool Attach(std::string& error);
     void BeforeFrame();
     void AfterFrame();
     bool finished() const { return finished_; }
@@ -56,6 +61,9 @@ public:
     double levelSeconds() const { return levelSeconds_; }
 
 private:
+    /// The level's record (its clock), or false with a reason.
+    bool ReadLevel(std::string& error);
+    void StartBot();
     bool LevelOver() const;
     void CountKills();
     void Finish(const char* error);

@@ -13,6 +13,7 @@
 
 #include "app/BalanceChart.h"
 #include "platform/host/ChildProcess.h"
+#include "platform/host/StopSignal.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool BalanceMatrix::ParseList(const std::string& text, long long lo, long long h
 }
 
 std::string BalanceMatrix::CsvHeader() {
-    return "level,hero,mode,seed,win,score,coin,health,bonus,kills,timeLeft,seconds,frames,error";
+    return "level,hero,mode,seed,win,score,coin,health,bonus,kills,timeLeft,seconds,frames,error,skills";
 }
 
 std::string BalanceMatrix::CsvRow(const Run& run) {
@@ -91,11 +92,11 @@ std::string BalanceMatrix::CsvRow(const Run& run) {
     for (char c : error) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     quoted += "\"";
     if (!run.ok)
-        return std::to_string(run.level) + "," + std::to_string(run.hero) + ",," + std::to_string(run.seed) + ",,,,,,,,,," + quoted;
+        return std::to_string(run.level) + "," + std::to_string(run.hero) + ",," + std::to_string(run.seed) + ",,,,,,,,,," + quoted + ",";
     return std::to_string(r.level) + "," + std::to_string(r.hero) + "," + std::to_string(r.mode) + "," + std::to_string(r.seed) + "," +
            (r.win ? "1" : "0") + "," + std::to_string(r.score) + "," + std::to_string(r.coin) + "," + std::to_string(r.health) + "," +
            std::to_string(r.bonus) + "," + std::to_string(r.kills) + "," + Fixed(r.timeLeft, 1) + "," + Fixed(r.seconds, 1) + "," +
-           std::to_string(r.frames) + "," + quoted;
+           std::to_string(r.frames) + "," + quoted + "," + std::to_string(r.skills);
 }
 
 std::vector<BalanceMatrix::Cell> BalanceMatrix::Summarize(const std::vector<Run>& runs) {
@@ -213,6 +214,14 @@ int BalanceMatrix::Execute() {
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
             const Job& j = jobs[i];
+            if (ql::StopSignal::Requested()) {
+                // Asked to stop: the runs not yet begun are not played.
+                runs[i].level = j.level;
+                runs[i].hero = j.hero;
+                runs[i].seed = j.seed;
+                runs[i].failure = "not played: the matrix was asked to stop";
+                continue;
+            }
             char name[64];
             std::snprintf(name, sizeof name, "L%d_H%d_S%llu", j.level, j.hero, static_cast<unsigned long long>(j.seed));
             const auto dir = scratch / name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -10,6 +11,11 @@
 #include "app/ScenarioRunner.h"
 #include "app/ScenarioScript.h"
 #include "content/ContentRegistry.h"
+#include "data/PurchaseJournal.h"
+#include "data/RecordJournal.h"
+#include "data/SavedFileSweep.h"
+#include "menus/ResultCounter.h"
+#include "menus/ResultStar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -21,6 +27,7 @@
 #include "platform/files/Settings.h"
 #include "platform/host/ChildProcess.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/StopSignal.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
 
@@ -44,6 +51,23 @@ GameApp::~GameApp() {
     offscreen_.reset();
     ql::PreferenceStore::Flush();
     host_.Stop();
+    if (!scratchData_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratchData_, ec);
+    }
+}
+
+bool GameApp::UseScratchData() {
+    // The bot's runs never touch the player's save: without --data-dir they play in a fresh folder.
+    if (!options_.dataDir.empty() || !(options_.autoplay || options_.balance)) return true;
+    std::string error;
+    scratchData_ = ql::Paths::MakeTemporaryDirectory("quillon-run-", error);
+    if (scratchData_.empty()) {
+        std::fprintf(stderr, "quillon: %s (give one with --data-dir DIR)\n", error.c_str());
+        return false;
+    }
+    options_.dataDir = scratchData_.string();
+    return true;
 }
 
 ql::InputBindings GameApp::DefaultBindings() {
@@ -71,6 +95,10 @@ bool GameApp::Init() {
     }
     ql::Settings::Reload();
     ql::PreferenceStore::Reset();
+    // Purchases, upgrades and claims a kill cut short are finished before anything is read.
+    PurchaseJournal::Recover();
+    RecordJournal::Recover();
+    SavedFileSweep::Run();
     if (options_.offline) ql::Settings::Override("online", "false");
 
     const uint64_t seed = options_.seed ? *options_.seed
@@ -78,9 +106,11 @@ bool GameApp::Init() {
                                               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     ql::Random::Seed(seed);
     if (!options_.clock.empty()) {
-        auto t = ql::WallClock::ParseLocal(options_.clock);
+        std::string why;
+        auto t = ql::WallClock::ParseLocal(options_.clock, &why);
         if (!t) {
-            std::fprintf(stderr, "quillon: --clock needs \"YYYY-MM-DD HH:MM:SS\", got \"%s\"\n", options_.clock.c_str());
+            std::fprintf(stderr, "quillon: --clock needs \"YYYY-MM-DD HH:MM:SS\", got \"%s\": %s\n", options_.clock.c_str(),
+                         why.c_str());
             return false;
         }
         ql::WallClock::Simulate(*t);
@@ -108,10 +138,15 @@ bool GameApp::Init() {
 }
 
 int GameApp::Run() {
-    if (options_.balance) return RunBalance();
-    if (!Init()) return 2;
-    if (options_.autoplay) return RunAutoplay();
-    return options_.headless ? RunHeadless() : RunWindowed();
+    if (!UseScratchData()) return 2;
+    int code = 0;
+    if (options_.balance) code = RunBalance();
+    else if (!Init()) code = 2;
+    else if (options_.autoplay) code = RunAutoplay();
+    else code = options_.headless ? RunHeadless() : RunWindowed();
+    // Ended by SIGTERM or Ctrl-C: the last frame ran, the saves are written (the preferences
+    // when this object goes); the exit code says so.
+    return ql::StopSignal::Requested() ? ql::StopSignal::ExitCode() : code;
 }
 
 /// --balance: the matrix of bot runs, each in a child process of this program.
@@ -137,6 +172,7 @@ int GameApp::RunBalance() {
         return 2;
     }
     plan.assetsDir = options_.assetsDir;
+    ql::Paths::SetDataDirectory(options_.dataDir);
     // The chart is drawn here: only the resources (the font) are needed, not the player's data.
     if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
         std::fprintf(stderr, "quillon: %s\n", error.c_str());
@@ -170,6 +206,7 @@ int GameApp::RunAutoplay() {
     const bool windowed = host_.windowOpen();
     ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_,
                              .paceToRealTime = windowed,
+                             .minSeconds = windowed ? host_.ShortestFrameSeconds() : 0.0,
                              .window = windowed ? &host_ : nullptr,
                              // A quit (a closed window) ends the run with "quit" after the frame.
                              .stopOnQuit = false,
@@ -182,8 +219,41 @@ int GameApp::RunAutoplay() {
     if (!run.result().error.empty()) return 3;
     if (windowed) return 0;
     if (!options_.script.empty()) return RunHeadless();
-    if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
+    if (!options_.screenshot.empty()) {
+        SettleResultScreen();
+        if (!Screenshot(options_.screenshot)) return 1;
+    }
     return 0;
+}
+
+bool GameApp::PlayChosenLevel(bool& won, std::string& reason) {
+    AutoplayRun run(*engine_, {.seed = options_.seed.value_or(1u)});
+    if (!run.Attach(reason)) return false;
+    ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_,
+                             .beforeFrame = [&run] { run.BeforeFrame(); },
+                             .afterFrame = [&run] { run.AfterFrame(); },
+                             .stopAfter = [&run](long) { return run.finished(); }})
+        .Run();
+    std::printf("%s\n", run.result().ToJson().c_str());
+    std::fflush(stdout);
+    won = run.result().win;
+    if (run.result().error.empty()) return true;
+    reason = "the bot's level did not end: " + run.result().error;
+    return false;
+}
+
+void GameApp::SettleResultScreen() {
+    // The result line comes as soon as the screen has started; its numbers then count up and its
+    // stars pop in. The picture waits for them (at most 10 s, and an ad holds game time still).
+    auto settled = [this] {
+        for (const ResultCounter* c : engine_->FindObjectsOfType<ResultCounter>())
+            if (!c->settled()) return false;
+        for (const ResultStar* s : engine_->FindObjectsOfType<ResultStar>())
+            if (s->progress() < 1.f) return false;
+        return true;
+    };
+    const long most = std::lround(10.0 / frameSeconds_);
+    for (long i = 0; i < most && !settled() && !ql::StopSignal::Requested(); ++i) HeadlessFrames(1);
 }
 
 void GameApp::HeadlessFrames(long n) { ql::FrameLoop(*engine_, {.fixedSeconds = frameSeconds_}).Run(n); }
@@ -207,7 +277,9 @@ int GameApp::RunHeadless() {
         ScenarioRunner::Host host;
         host.fps = options_.fps;
         host.runFrames = [this](long n) { HeadlessFrames(n); };
+        host.stopRequested = [] { return ql::StopSignal::Requested(); };
         host.screenshot = [this](const std::string& p) { return Screenshot(p); };
+        host.playLevel = [this](bool& won, std::string& reason) { return PlayChosenLevel(won, reason); };
         BindRecordAccess(host.getRecord, host.setRecord);
         ScenarioRunner runner(*engine_, host);
         code = runner.Run(script);
@@ -215,6 +287,7 @@ int GameApp::RunHeadless() {
     } else {
         HeadlessFrames(options_.frames ? *options_.frames : 600);
     }
+    if (ql::StopSignal::Requested()) return code;
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) code = code ? code : 1;
     return code;
 }
@@ -231,6 +304,7 @@ int GameApp::RunWindowed() {
                   {// The player's clock, or --fps frames; a window never steps more than 0.1 s at once.
                    .fixedSeconds = options_.fpsGiven ? frameSeconds_ : 0.0,
                    .maxSeconds = 0.1,
+                   .minSeconds = host_.ShortestFrameSeconds(),
                    .window = &host_,
                    .afterFrame =
                        [&] {

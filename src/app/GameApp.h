@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "app/Options.h"
@@ -33,13 +34,23 @@ private:
     int RunBalance();
     /// Runs up to n frames of the fixed frame time, fewer when the game asks to quit.
     void HeadlessFrames(long n);
+    /// The script command "autoplay": the bot plays the level the player has chosen, to its result.
+    bool PlayChosenLevel(bool& won, std::string& reason);
     bool Screenshot(const std::string& path);
+    /// Runs frames until the result screen's numbers have counted up and its stars are lit.
+    void SettleResultScreen();
 
     Options options_;
     ql::AppHost host_;
     std::unique_ptr<ql::Engine> engine_;
     /// Draws screenshots of headless runs.
     std::unique_ptr<ql::Renderer2D> offscreen_;
+    /// Makes the fresh data folder of a bot run without --data-dir; false (after a message) when
+    /// it cannot.
+    bool UseScratchData();
+
     double frameSeconds_ = 1.0 / 60.0;
+    /// The data folder made for this run (removed at the end); empty when the player's is used.
+    std::filesystem::path scratchData_;
     std::chrono::steady_clock::time_point processStart_;
 };

@@ -21,7 +21,8 @@ Runs Quillon in a window, or headless for automation and tests.
 Options:
   --help                 show this help and exit
   --headless             no window and no sound device; fixed frame time, as fast as possible
-  --data-dir DIR         where saved records and preferences live (default: the per-user data directory)
+  --data-dir DIR         where saved records and preferences live (default: the per-user data directory;
+                         for --autoplay and --balance a fresh temporary folder, removed at the end)
   --assets DIR           the resources directory (default: assets next to the binary)
   --seed N               seed of the random source (default: 1 headless, from the clock otherwise)
   --clock "YYYY-MM-DD HH:MM:SS"
@@ -52,7 +53,10 @@ Options:
   --out DIR              output directory for --balance (default "balance")
   --jobs N               runs at once for --balance (default: one per core)
   --trace                print scene loads/unloads and results as JSON lines on stdout
-  --verbose              print debug log lines
+  --verbose              print information and debug log lines (standard error otherwise carries only
+                         warnings and errors)
+
+SIGTERM or Ctrl-C ends any run at its next frame, saves written; the exit code is then 128 + the signal.
 
 Script commands (--script FILE: one a line, # starts a comment, double quotes group an argument;
 a numeric VALUE or N may carry a comparison: >=3, <0.5, !=0; PATH is an object name or a path

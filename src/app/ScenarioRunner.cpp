@@ -39,7 +39,13 @@ bool ScenarioRunner::Execute(const ScenarioScript::Command& c, std::string& reas
 int ScenarioRunner::Run(const ScenarioScript& script) {
     for (const auto& c : script.commands()) {
         std::string reason;
-        if (!Execute(c, reason)) {
+        const bool passed = Execute(c, reason);
+        if (host_.stopRequested && host_.stopRequested()) {
+            std::printf("STOPPED line %d: the run was asked to end\n", c.line);
+            std::fflush(stdout);
+            return 2;
+        }
+        if (!passed) {
             std::printf("FAIL line %d: %s\n", c.line, reason.c_str());
             std::fflush(stdout);
             return 1;

@@ -22,11 +22,17 @@ public:
         /// Record field access through the record store.
         std::function<bool(const std::string& cls, const std::string& field, std::string& value, std::string& error)> getRecord;
         std::function<bool(const std::string& cls, const std::string& field, const std::string& value, std::string& error)> setRecord;
+        /// Lets the bot play the level being entered until its result opens, telling whether it
+        /// won; false with the reason when it cannot or the level does not end.
+        std::function<bool(bool& won, std::string& reason)> playLevel;
         int fps = 60;
+        /// True when the run has been asked to end (a stop signal): the script ends after the
+        /// command that was running.
+        std::function<bool()> stopRequested;
     };
 
     ScenarioRunner(ql::Engine& engine, Host host) : engine_(engine), host_(std::move(host)) {}
-    /// Returns 0 when every command passed, 1 on the first failure.
+    /// Returns 0 when every command passed, 1 on the first failure, 2 when it was asked to stop.
     int Run(const ScenarioScript& script);
     /// Runs one command; false with `reason` on failure.
     bool Execute(const ScenarioScript::Command& c, std::string& reason);

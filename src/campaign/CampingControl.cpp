@@ -21,6 +21,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
+#include "services/Ads.h"
 #include "stage/CameraFollow.h"
 
 namespace {
@@ -180,6 +181,9 @@ void CampingControl::ShowClock() {
 
 void CampingControl::Update() {
     if (!start) return;
+    // Behind a full-screen ad the level waits, whatever the time scale says: the ad may have been
+    // opened on "Next" or "Try again" and still be up when the level begins.
+    if (Ads::Get().FullScreenShowing()) return;
     if (!update) {
         if (engine().IsSceneLoaded("CustomShop")) return;
         if (ql::GameObject* hero = engine().FindWithTag("Player")) SetHeroAnimationSpeed(*hero, 1.f);
@@ -212,11 +216,10 @@ void CampingControl::Update() {
         if (inPhase < phases) {
             const Phase& p = myPhase[static_cast<size_t>(inPhase)];
             ql::GameObject* camera = engine().FindWithTag("MainCamera");
-            if (!camera || camera->transform().position().x < static_cast<float>(p.StartPhase) * PublicClass::dpp) {
+            if (!camera || camera->transform().position().x < static_cast<float>(p.StartPhase) * PublicClass::dpp)
                 listEnemy.reset();
-                return;
-            }
-            StartPhase(p);
+            else
+                StartPhase(p);
         }
         if (inPhase >= phases) {
             if (CameraFollow* cam = MainCameraFollow()) cam->endLevel = true;

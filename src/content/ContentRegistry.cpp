@@ -7,8 +7,17 @@
 #include "content/hud/HudTextPop.h"
 #include "content/monsters/MonsterTemplates.h"
 #include "content/items/ItemContent.h"
+#include "content/scenes/CharacterScenes.h"
+#include "content/scenes/EconomyScenes.h"
 #include "content/scenes/LaunchScenes.h"
+#include "content/scenes/MenuScenes.h"
+#include "content/scenes/NoticeScenes.h"
+#include "content/scenes/PauseScenes.h"
+#include "content/scenes/ProgressionScenes.h"
 #include "content/scenes/ResultScenes.h"
+#include "content/scenes/RewardScenes.h"
+#include "content/scenes/SettingScenes.h"
+#include "content/ui/ArtPaths.h"
 #include "data/RecordRegistry.h"
 
 void RegisterContent() {
@@ -18,9 +27,18 @@ void RegisterContent() {
     RegisterHeroTemplates();
     RegisterMonsterTemplates();
     RegisterLaunchScenes();
+    RegisterMenuScenes();
+    RegisterCharacterScenes();
+    RegisterNoticeScenes();
+    RegisterPauseScenes();
+    RegisterProgressionScenes();
+    RegisterSettingScenes();
+    RegisterRewardScenes();
     RegisterResultScenes();
+    RegisterEconomyScenes();
     ItemContent::Register();
     HudTextPop::Register();
+    RegisterArtPaths();
 }
 
 void BindRecordAccess(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/RecordLoadError.h"
+#include "data/RecordSelfCheck.h"
 #include "data/RecordXml.h"
 
 /// The record store. A record is kept as one file per record class in the data directory,
@@ -21,9 +22,14 @@
 /// each; their bytes are the AES key). Keys are never logged.
 ///
 /// Safety: a file is replaced atomically (temporary file, flush, fsync, rename), so an
-/// interruption leaves the old or the new record, never a missing or cut-short one. A saved file
-/// that cannot be loaded is never used in place of the shipped copy and never silently
-/// overwritten: the next Save first moves it aside as "<name>.corrupt-YYYYMMDD-HHMMSS".
+/// interruption leaves the old or the new record, never a missing or cut-short one.
+///
+/// A saved file the game cannot use (unreadable, not decryptable, not a record of the class, or a
+/// record that fails the game's own checks, RecordSelfCheck.h) is moved aside at once as
+/// "<name>.corrupt-YYYYMMDD-HHMMSS" (nothing is lost), the shipped copy is used in its place, and
+/// the player is told once in plain words which progress starts over and where the old file is
+/// (ql::PlayerNotices). Before a save over an existing file, that file is parsed: one that does not
+/// hold a whole record of the class is moved aside too instead of being overwritten.
 ///
 /// Everything runs on the main thread.
 class DataRader {
@@ -40,21 +46,45 @@ public:
 
     /// Writes `record` under the record name `path` (e.g. "com.Tavro.Quillon.PlayerDb").
     /// Returns false, logs the reason and leaves the old file untouched when it cannot: no usable
-    /// record key, a write error, or a damaged old file that could not be moved aside. Text with
-    /// characters XML cannot hold is saved with U+FFFD in their place (and a warning).
+    /// record key, a write error (reported once, see ql::DataWriteReport), or a damaged old file
+    /// that could not be moved aside. Text with characters XML cannot hold is saved with U+FFFD in
+    /// their place (and a warning).
     template <rec::Record T>
     static bool Save(const std::string& path, const T& record) {
         bool clean = true;
         const std::string xml = rec::ToXml(record, &clean);
-        return SaveXml(path, T::RecordName, xml, clean);
+        return SaveXml(path, T::RecordName, xml, clean, &HoldsWhole<T>);
     }
 
-    /// Reads the record `path`: the saved file when it exists (everything before the first "<" of
-    /// its text is dropped), else the shipped copy. Throws RecordLoadError (after one log line
-    /// naming the file) when the file that was chosen cannot be read as a T; there is no fall-back
-    /// from a damaged saved file to the shipped copy.
+    /// Reads the record `path`: the saved file when it exists and the game can use it (everything
+    /// before the first "<" of its text is dropped; the record must pass SelfCheckFailure), else
+    /// the shipped copy. A saved file it cannot use is moved aside and told about (see above).
+    /// Throws RecordLoadError (after one log line naming the file) when there is no usable record
+    /// key, or when the shipped copy is needed and cannot be read as a T.
     template <rec::Record T>
     static T Load(const std::string& path) {
+        FinishPendingChange();
+        if (SavedFileExists(path)) {
+            std::string problem;
+            if (auto plain = ReadSavedText(path, problem)) {
+                try {
+                    T record = rec::FromXml<T>(plain->Xml());
+                    problem = SelfCheckFailure(record);
+                    if (problem.empty()) return record;
+                } catch (const rec::RecordFormatError& e) {
+                    problem = e.Describe();
+                }
+            }
+            SetAside(path, T::RecordName, problem);
+        }
+        return ReadShipped<T>(path);
+    }
+
+    /// Reads the saved file of `path` (or, when there is none, the shipped copy) as a T without the
+    /// game's checks and without moving anything aside; throws RecordLoadError when it cannot.
+    /// For tools and tests that look at what a file holds.
+    template <rec::Record T>
+    static T Read(const std::string& path) {
         const PlainText plain = ReadPlainText(path);
         try {
             return rec::FromXml<T>(plain.Xml());
@@ -94,10 +124,19 @@ public:
             throw RecordLoadError(source, e.reason(), e.line(), e.fieldPath());
         }
     }
-    /// Encrypts record XML and writes the record file (see Save).
-    static bool SaveXml(const std::string& path, std::string_view className, const std::string& xml, bool clean = true);
+    /// Whether `xml` holds a whole record of the class (the test before a save over a file).
+    using WholeTest = bool (*)(std::string_view xml);
+    /// Encrypts record XML and writes the record file (see Save). `whole` judges the file being
+    /// replaced; without it, any file that decrypts counts as whole.
+    static bool SaveXml(const std::string& path, std::string_view className, const std::string& xml, bool clean = true,
+                        WholeTest whole = nullptr);
     /// Forgets which saved files failed to load in this process (tests).
     static void ForgetDamagedFiles();
+    /// Whether a saved file of the record name exists (or cannot be looked at).
+    static bool SavedFileExists(const std::string& path);
+    /// The words the player is told when the saved file of the class had to be set aside:
+    /// "your profile (gold, gems, energy and campaign progress)".
+    static std::string WhatStartsOver(std::string_view className);
 
 private:
     struct PlainText {
@@ -108,5 +147,32 @@ private:
         std::string_view Xml() const { return std::string_view(text).substr(start); }
     };
     static PlainText ReadPlainText(const std::string& path);
+    /// A claim or purchase that a kill cut short is finished before any record is read
+    /// (RecordBatch's journal).
+    static void FinishPendingChange();
     static RecordLoadError FormatFailure(const PlainText& plain, const rec::RecordFormatError& e);
+    /// The saved file's plain text; nullopt with the reason in `problem` when it cannot be read or
+    /// decrypted. Throws RecordLoadError when no usable record key is set (not the file's fault).
+    static std::optional<PlainText> ReadSavedText(const std::string& path, std::string& problem);
+    /// Moves the saved file aside, logs one line and tells the player (see the class comment).
+    static void SetAside(const std::string& path, std::string_view className, const std::string& problem);
+    template <rec::Record T>
+    static T ReadShipped(const std::string& path) {
+        const PlainText plain = ReadShippedText(path);
+        try {
+            return rec::FromXml<T>(plain.Xml());
+        } catch (const rec::RecordFormatError& e) {
+            throw FormatFailure(plain, e);
+        }
+    }
+    static PlainText ReadShippedText(const std::string& path);
+    template <rec::Record T>
+    static bool HoldsWhole(std::string_view xml) {
+        try {
+            (void)rec::FromXml<T>(xml);
+            return true;
+        } catch (const rec::RecordFormatError&) {
+            return false;
+        }
+    }
 };

@@ -139,10 +139,16 @@ DateTime DateTime::ToUniversalTime() const {
 }
 
 std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
+    using Clock = std::chrono::system_clock;
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
-    const std::int64_t utc = ToUniversalTime().ticks_;
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(utc - kEpochTicks)));
+    const std::int64_t since = ToUniversalTime().ticks_ - kEpochTicks;
+    // The clock's range is narrower than the calendar's (nanoseconds in 64 bits reach only about
+    // 1678 to 2262): dates beyond it are held at its ends.
+    constexpr auto lowest = std::chrono::duration_cast<Ticks>(Clock::duration::min()).count() + 1;
+    constexpr auto highest = std::chrono::duration_cast<Ticks>(Clock::duration::max()).count() - 1;
+    if (since <= lowest) return Clock::time_point::min();
+    if (since >= highest) return Clock::time_point::max();
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(Ticks(since)));
 }
 
 std::int64_t DateTime::LocalUtcOffsetSeconds() const { return LocalOffsetAtWall(ticks_); }

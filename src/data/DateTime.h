@@ -50,6 +50,8 @@ public:
     DateTime ToLocalTime() const;
     /// The same instant as universal time. Unspecified values are taken as local time.
     DateTime ToUniversalTime() const;
+    /// The instant on the system clock; dates outside the clock's range (about 1678 to 2262) give
+    /// its first or last instant.
     std::chrono::system_clock::time_point ToTimePoint() const;
     /// Offset of the local time zone from universal time at this local wall-clock time, seconds.
     std::int64_t LocalUtcOffsetSeconds() const;

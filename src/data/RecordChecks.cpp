@@ -1,9 +1,13 @@
 #include "data/RecordChecks.h"
 
+#include "data/RecordSelfCheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
+#include <type_traits>
 
 #include "data/BloodCastleDb.h"
 #include "data/CampaingDbs.h"
@@ -104,9 +108,26 @@ void CheckPhases(Checker& c, const std::string& where, const std::vector<Phase>&
             if (turn.Delay < 0) c.Fail(tat + ".Delay", "is negative");
             if (monsters && !monsters->count(turn.IdMonster))
                 c.Fail(tat + ".IdMonster", std::to_string(turn.IdMonster) + " is not a monster of MonsterDbs");
-            if (!std::isfinite(turn.Xstay) || !std::isfinite(turn.Ystay)) c.Fail(tat, "spawn position is not finite");
         }
     }
+}
+
+// Every float of a record must be a finite number: the game turns many into integers or feeds
+// them to the physics, and neither has a value for NaN or infinity.
+template <class T>
+void CheckFinite(Checker& c, const T& record, const std::string& at) {
+    rec::ForEachField<T>([&](const auto& field) {
+        const auto& member = record.*(field.member);
+        using M = std::remove_cvref_t<decltype(member)>;
+        const std::string here = at.empty() ? std::string(field.name) : at + "." + std::string(field.name);
+        if constexpr (std::is_same_v<M, float>) {
+            if (!std::isfinite(member)) c.Fail(here, "is not a finite number");
+        } else if constexpr (rec::IsRecordArray<M>) {
+            for (size_t i = 0; i < member.size(); ++i) CheckFinite(c, member[i], At(here, i));
+        } else if constexpr (rec::Record<M>) {
+            CheckFinite(c, member, here);
+        }
+    });
 }
 
 void CheckPlayerDb(Checker& c, const PlayerDb& p) {
@@ -393,6 +414,17 @@ void CheckCutsceneDbs(Checker& c, const CutsceneDbs& s) {
 
 std::vector<CheckIssue> CheckRecord(const AnyRecord& record, const RecordLookup& others) {
     Checker c(record.ClassName(), others);
+    std::apply(
+        [&](const auto&... sample) {
+            auto finite = [&](const auto& s) {
+                using T = std::remove_cvref_t<decltype(s)>;
+                if (auto* r = record.As<T>()) CheckFinite(c, *r, {});
+            };
+            (finite(sample), ...);
+        },
+        std::tuple<PlayerDb, MCDbs, ChooseCharacters, LevelPlayers, UpgradePlayers, CoinUpgrades, SaveMaps, RealTimeDb,
+                   CampaingDbs, BloodCastleDb, DefenseBaseDb, MonsterDbs, MonsterFxDbs, MonsterCountDbs, CutsceneDbs,
+                   ItemDbs, SkillDbs, QuestDbs, RewardDbs, Notifys, StringDBs>{});
     if (auto* r = record.As<PlayerDb>()) CheckPlayerDb(c, *r);
     if (auto* r = record.As<MCDbs>()) CheckMCDbs(c, *r);
     if (auto* r = record.As<ChooseCharacters>()) CheckChooseCharacters(c, *r);
@@ -415,3 +447,35 @@ std::vector<CheckIssue> CheckRecord(const AnyRecord& record, const RecordLookup&
     if (auto* r = record.As<Notifys>()) CheckNotifys(c, *r);
     return c.Take();
 }
+
+template <rec::Record T>
+std::string SelfCheckFailure(const T& record) {
+    const RecordBox<T> box(record);
+    for (const CheckIssue& issue : CheckRecord(box, nullptr)) {
+        if (issue.warning) continue;
+        return issue.fieldPath.empty() ? issue.message : "field " + issue.fieldPath + ": " + issue.message;
+    }
+    return {};
+}
+
+template std::string SelfCheckFailure(const PlayerDb&);
+template std::string SelfCheckFailure(const MCDbs&);
+template std::string SelfCheckFailure(const ChooseCharacters&);
+template std::string SelfCheckFailure(const LevelPlayers&);
+template std::string SelfCheckFailure(const UpgradePlayers&);
+template std::string SelfCheckFailure(const CoinUpgrades&);
+template std::string SelfCheckFailure(const SaveMaps&);
+template std::string SelfCheckFailure(const RealTimeDb&);
+template std::string SelfCheckFailure(const CampaingDbs&);
+template std::string SelfCheckFailure(const BloodCastleDb&);
+template std::string SelfCheckFailure(const DefenseBaseDb&);
+template std::string SelfCheckFailure(const MonsterDbs&);
+template std::string SelfCheckFailure(const MonsterFxDbs&);
+template std::string SelfCheckFailure(const MonsterCountDbs&);
+template std::string SelfCheckFailure(const CutsceneDbs&);
+template std::string SelfCheckFailure(const ItemDbs&);
+template std::string SelfCheckFailure(const SkillDbs&);
+template std::string SelfCheckFailure(const QuestDbs&);
+template std::string SelfCheckFailure(const RewardDbs&);
+template std::string SelfCheckFailure(const Notifys&);
+template std::string SelfCheckFailure(const StringDBs&);

@@ -13,7 +13,8 @@
 /// "CampaingDbList[0].PhaseList[1].EndLockMap", "MonsterDbList[2].ESC.RangerArlet".
 /// Reading formats a value as its record-file text (strings as they are, an absent string as
 /// empty); a path that ends at a list gives its length. Writing parses the text by the field's
-/// kind; writing a number to a list path resizes the list (new items at their constructor values).
+/// kind; writing a number to a list path resizes the list (new items at their constructor values,
+/// at most kMaxListItems).
 namespace rec {
 
 struct PathSegment {
@@ -121,6 +122,10 @@ struct GetOp {
     }
 };
 
+/// The longest list a field path may set: records hold at most a few hundred items, and a length
+/// far beyond that would only eat the memory.
+inline constexpr int kMaxListItems = 10000;
+
 struct SetOp {
     std::string_view text;
     template <class M>
@@ -138,6 +143,11 @@ struct SetOp {
         int size = 0;
         if (!ParseInt(text, size) || size < 0) {
             error = here + " is a list: only a length (a whole number from 0) can be set";
+            return false;
+        }
+        if (size > kMaxListItems) {
+            error = here + " is a list of at most " + std::to_string(kMaxListItems) + " items; " + std::string(text) +
+                    " is too many";
             return false;
         }
         list.resize(static_cast<std::size_t>(size));

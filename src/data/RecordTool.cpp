@@ -56,16 +56,32 @@ std::string KeyOrFail(const std::string& file) {
     return key;
 }
 
-// The XML of a record file: plain sources as they are, encrypted text decrypted (and, like the
-// record store does for saved files, cut before the first "<").
+// How a file of this name is read. The game's own files, saved ("com.Tavro.Quillon.X.xml") and
+// shipped ("com.Tavro.Quillon.X"), are read as the game reads them: encrypted only, and only a
+// saved file has the text before its first "<" dropped. Sources ("X.xml") may be plain XML.
+enum class FileForm { Source, Saved, Shipped };
+
+FileForm FormOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (!name.starts_with(DataRader::RecordPrefix)) return FileForm::Source;
+    return name.ends_with(".xml") ? FileForm::Saved : FileForm::Shipped;
+}
+
+// The XML of a record file, read by its form (see FormOf).
 std::string PlainXml(const fs::path& file) {
     std::string text = ReadFile(file);
-    if (LooksPlain(text)) return text;
+    const FileForm form = FormOf(file);
+    if (LooksPlain(text)) {
+        if (form == FileForm::Source) return text;
+        throw Failure{file.string() + ": is plain XML; the game reads only encrypted record files under this name"
+                                      " (encrypt it first, or name a source <Class>.xml)"};
+    }
     auto plain = DataRader::DecryptWithKey(text, KeyOrFail(file.string()));
     if (!plain)
         throw Failure{file.string() + ": cannot be decoded and decrypted with the record key"
                                       " (damaged, cut short or written with another key)"};
     rec::MakeValidUtf8(*plain);
+    if (form == FileForm::Shipped) return *plain;
     const size_t start = plain->find('<');
     if (start == std::string::npos) throw Failure{file.string() + ": its text holds no XML"};
     return plain->substr(start);

@@ -208,7 +208,10 @@ void ReadField(const ReadContext& ctx, pugi::xml_node element, M& value) {
             try {
                 ReadRecord(ctx, child, item);
             } catch (RecordFormatError& e) {
-                e.Prepend("[" + std::to_string(value.size() - 1) + "]");
+                std::string index = std::to_string(value.size() - 1);
+                index.insert(index.begin(), '[');
+                index.push_back(']');
+                e.Prepend(index);
                 throw;
             }
         }

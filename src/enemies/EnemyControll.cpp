@@ -338,11 +338,16 @@ bool EnemyControll::InAttackState() const { return IsAttackState(state_); }
 // ---------------------------------------------------------------------------------------------
 // Hurting the hero.
 
-void EnemyControll::DealDamage(ql::GameObject& p_goDestination) {
-    auto* h = p_goDestination.GetComponent<mainController>();
-    if (!h || !m_bIsAbleToAttack) return;
-    const int damage = MonsterRules::AttackDamage(m_oSelectedAttack.Damage, PublicClass::level, m_bIsCritical);
-    h->TakeDamage(damage, m_nDamageType, &gameObject(), m_bIsCritical, m_dbMonsterFX ? &*m_dbMonsterFX : nullptr);
+void EnemyControll::DealDamage(ql::GameObject& p_goDestination) { Strike().LandOn(p_goDestination, &gameObject()); }
+
+MonsterStrike EnemyControll::Strike() const {
+    MonsterStrike s;
+    s.armed = m_bIsAbleToAttack;
+    s.damage = MonsterRules::AttackDamage(m_oSelectedAttack.Damage, PublicClass::level, m_bIsCritical);
+    s.damageType = m_nDamageType;
+    s.critical = m_bIsCritical;
+    s.fx = m_dbMonsterFX;
+    return s;
 }
 
 void EnemyControll::OnCollisionEnter2D(const ql::Contact2D& c) { BodyContact(c, true); }

@@ -9,6 +9,7 @@
 #include "data/MonsterDb.h"
 #include "data/MonsterFxDb.h"
 #include "data/SlotItem.h"
+#include "enemies/MonsterStrike.h"
 #include "hero/HeroHitReceiver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -130,6 +131,8 @@ public:
     /// The selected attack on `p_goDestination` when it is the hero and the attack gate is open:
     /// damage adjusted by level, doubled when critical, with the effect row.
     void DealDamage(ql::GameObject& p_goDestination);
+    /// The selected attack as DealDamage would deliver it now (armed while the gate is open).
+    MonsterStrike Strike() const;
     void LoadProperties();
     void ResetAttackCounter();
     /// The death step; runs once, whichever of the life time and the death check reaches it.

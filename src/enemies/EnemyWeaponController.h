@@ -6,9 +6,8 @@
 /// machine opens the area for the swing of its attack, so each swing finds the hero anew; whether
 /// the hit lands is the monster's attack gate (EnemyControll::DealDamage).
 ///
-/// The red shield of the shield hero will block these hits once the hero's skill controller
-/// exists; until then every hero is unshielded, which is what the game does for a hero without a
-/// skill controller.
+/// The shield hero behind its red shield is not reached (mainSkillControll::ShieldsAgainstWeapons);
+/// a hero without a skill controller is never shielded.
 class EnemyWeaponController : public ql::Behaviour {
 public:
     void OnTriggerEnter2D(const ql::Contact2D& c) override;

@@ -1,6 +1,8 @@
 #include "hero/HeroHud.h"
 
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -60,6 +62,8 @@ void HeroHud::ShowIcons(ql::Engine& e, const std::array<HeroSprite, 5>& icons, c
     auto show = [](const ql::Ref<ql::Image>& image, const HeroSprite& sprite) {
         if (ql::Image* img = image.get(); img && sprite) img->paint = sprite;
     };
+    for (auto [badge, open] : {std::pair{&ImageKhoa1, skill1Open}, std::pair{&ImageKhoa2, skill2Open}})
+        if (ql::Image* img = badge->get()) img->gameObject().SetActive(!open);
     show(ImageAttack, icons[0]);
     show(ImageSkill1, skill1Open ? icons[1] : lock);
     show(ImageSkill2, skill2Open ? icons[2] : lock);
@@ -69,6 +73,14 @@ void HeroHud::ShowIcons(ql::Engine& e, const std::array<HeroSprite, 5>& icons, c
     for (const char* path : {"Skill3/Image_Skill_03", "Skill4/Image_Skill_04"})
         if (ql::GameObject* go = FindNamed(e, path, false))
             if (auto* img = go->GetComponent<ql::Image>(); img && lock) img->paint = lock;
+}
+
+void HeroHud::ShowSkillCosts(ql::Engine& e, float skill1, float skill2) {
+    for (auto [text, name, cost] : {std::tuple{&TextMpSkill1, "txtMpSkill1", skill1}, std::tuple{&TextMpSkill2, "txtMpSkill2", skill2}}) {
+        if (!text->get())
+            if (ql::GameObject* go = FindNamed(e, name, true)) *text = go->GetComponent<ql::Text>();
+        if (ql::Text* t = text->get()) t->text = std::to_string(static_cast<int>(cost));
+    }
 }
 
 void HeroHud::ShowBars(float hp, float mp, float phase) {

@@ -19,6 +19,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/input/Input.h"
@@ -485,22 +486,22 @@ void mainController::ExitGame() { engine().RequestQuit(); }
 // Rewards.
 
 void mainController::GetScore(int score) {
-    resultStatic::Score += score;
+    resultStatic::Score = ql::AddSaturated(resultStatic::Score, score);
     if (!MyPlayer) return;
-    MyPlayer->Player.Score += score;
+    MyPlayer->Player.Score = ql::AddSaturated(MyPlayer->Player.Score, score);
     MyPlayer->Save();
 }
 
 void mainController::GetCoin(int coin) {
-    resultStatic::Coin += coin;
+    resultStatic::Coin = ql::AddSaturated(resultStatic::Coin, coin);
     if (!MyPlayer) return;
-    MyPlayer->Player.Coin += coin;
+    MyPlayer->Player.Coin = ql::AddSaturated(MyPlayer->Player.Coin, coin);
     MyPlayer->Save();
 }
 
 void mainController::GetIAP(int IAP) {
     if (!MyPlayer) return;
-    MyPlayer->Player.IAP += IAP;
+    MyPlayer->Player.IAP = ql::AddSaturated(MyPlayer->Player.IAP, IAP);
     MyPlayer->Save();
 }
 

@@ -2,10 +2,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.h"
-
-namespace ql {
-class Text;
-}
+#include "platform/ui/Text.h"
 
 /// Rolls a number of the result screen up on screen. `source` is the text the screen writes: it
 /// always holds the exact value and is never drawn. `display` shows the same text with its
@@ -23,6 +20,8 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    /// The shown text has caught up with the source: its count has run to the end.
+    bool settled() const { return !source || !display || (!counting_ && target_ == source->text); }
 
     /// Splits `text` at its first whole number ("+9" → "+", 9, ""); false when it has none.
     static bool SplitNumber(const std::string& text, std::string& prefix, long long& number, std::string& suffix);

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Saturating.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -203,10 +204,10 @@ void resultScript::RecordScore() {
     const int bonus = resultStatic::Bonus / 10;
     const bool hard = ql::PreferenceStore::GetInt(PrefKeys::ModePlay, 1) == 2;
     // Kills already added the level's score to the profile during play; hard mode counts it twice.
-    SetText(txtScore, std::to_string(hard ? resultStatic::Score * 2 : resultStatic::Score));
+    SetText(txtScore, std::to_string(hard ? ql::MulSaturated(resultStatic::Score, 2) : resultStatic::Score));
     if (!profile) return;
     PlayerDb& p = profile->Player;
-    p.Score += hard ? bonus + resultStatic::Score : bonus;
+    p.Score = ql::AddSaturated(p.Score, hard ? ql::AddSaturated(bonus, resultStatic::Score) : bonus);
     SetText(txtHightScore, std::to_string(p.Score));
     if (p.LvCamping < PublicClass::level) p.LvCamping += 1;
     profile->Save();
@@ -243,7 +244,7 @@ void resultScript::SelectMain() {
     engine().LoadScene("Loading", ql::LoadSceneMode::Single);
 }
 
-void resultScript::setCointX2() { SetText(txtGold, std::to_string(resultStatic::Coin * 2)); }
+void resultScript::setCointX2() { SetText(txtGold, std::to_string(ql::MulSaturated(resultStatic::Coin, 2))); }
 
 void resultScript::PlayVideo() {
     if (videoClaimed_ || videoOpen_ || !resultStatic::win || resultStatic::Coin <= 0) return;
@@ -273,9 +274,10 @@ void resultScript::PayDoubleGold() {
         SetText(txtVideo, "Could not pay the reward");
         return;
     }
-    profile->Player.Coin += resultStatic::Coin;
+    const int before = profile->Player.Coin;
+    profile->Player.Coin = ql::AddSaturated(before, resultStatic::Coin);
     if (!profile->Save()) {
-        profile->Player.Coin -= resultStatic::Coin;
+        profile->Player.Coin = before;
         SetText(txtVideo, "Could not pay the reward");
         return;
     }

@@ -1,4 +1,4 @@
-# The first road through the game: title, hub, loading screen, battle.
+# The first road through the game: title, hub, world map, loading screen, battle.
 expect-scene StartGame
 frames 2
 expect-pref IsBuySuccessCung 1
@@ -8,7 +8,9 @@ frames 2
 expect-scene MainMenu
 expect-no-scene StartGame
 expect-pref IndexChooseHero -1
-tap PlayButton
+tap actionPlayMenu
+frames 3
+tap MapCanvas/MapView/ViewContent/1
 frames 2
 expect-scene Loading
 expect-active ProcessBar

@@ -7,7 +7,9 @@ expect-scene StartGame
 frames 2
 tap TapToPlay
 frames 2
-tap PlayButton
+tap actionPlayMenu
+frames 3
+tap MapCanvas/MapView/ViewContent/1
 wait-scene Game 5
 expect-tag Player 1
 expect-pos tag:Player x -6.1

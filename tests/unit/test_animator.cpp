@@ -241,6 +241,18 @@ TEST_F(AnimatorTest, SwappedMachineStartsInItsDefaultState) {
     EXPECT_EQ(sink->Count("Swap"), 1);
     EXPECT_EQ(animator->controller(), back.get());
     EXPECT_EQ(State(), "Idle");
+
+    // A state played after such a swap is the coming machine's, played as it takes over (a skill
+    // set's last event puts the hero's own set back on and plays its "Idle").
+    animator->SetController(swapMachine);
+    sink->onSwap = [&] {
+        animator->SetController(back);
+        EXPECT_TRUE(animator->Play("Hurt"));
+        EXPECT_FALSE(animator->Play("Nowhere"));
+    };
+    engine->Frame(0.6);
+    EXPECT_EQ(animator->controller(), back.get());
+    EXPECT_EQ(State(), "Hurt");
 }
 
 TEST_F(AnimatorTest, LoaderNamesTheFileAndTheFault) {

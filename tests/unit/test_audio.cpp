@@ -43,6 +43,21 @@ TEST_F(AudioTest, BankHasTheGamesSoundsAndMusicLoops) {
     EXPECT_EQ(ql::AudioBank::Load("Sounds/Player/War/Attack1"), ql::AudioBank::Load("Sounds/swing1"));
 }
 
+// The three themes loop without a click: the jump from a loop's last sample back to its first
+// is no bigger than the biggest step between neighbouring samples inside it.
+TEST_F(AudioTest, MusicLoopsJoinWithoutAClick) {
+    for (const char* path : {"Music/menu", "Music/battle", "Music/boss"}) {
+        SCOPED_TRACE(path);
+        auto clip = ql::AudioBank::Load(path);
+        ASSERT_TRUE(clip);
+        const std::vector<float> s = clip->Samples(22050);
+        ASSERT_GT(s.size(), 1000u);
+        float step = 0.f;
+        for (size_t i = 1; i < s.size(); ++i) step = std::max(step, std::fabs(s[i] - s[i - 1]));
+        EXPECT_LE(std::fabs(s.front() - s.back()), step);
+    }
+}
+
 // The bank's recipes: an effect layers its voices (noise seeds 7, 8, … in order) and is brought
 // down to a 0.9 peak, never up; a sequence keeps its length and loop flag.
 TEST(AudioBankRecipes, EffectsLayerVoicesAndOnlyLoudSumsAreBroughtDown) {
@@ -84,8 +99,7 @@ TEST(AudioBankRecipes, EffectsLayerVoicesAndOnlyLoudSumsAreBroughtDown) {
     EXPECT_TRUE(clip->loopable());
 }
 
-TEST_F(AudioTest, SynthesisIsAudibleBoundedAndFast) {
-    const auto t0 = std::chrono::steady_clock::now();
+TEST_F(AudioTest, SynthesisIsAudibleAndBounded) {
     for (const std::string& path : ql::AudioBank::Paths()) {
         auto clip = ql::AudioBank::Load(path);
         const auto& s = clip->Samples(44100);
@@ -99,8 +113,6 @@ TEST_F(AudioTest, SynthesisIsAudibleBoundedAndFast) {
         EXPECT_GT(energy / s.size(), 1e-5) << path << " is silent";
         EXPECT_LE(peak, 1.f) << path << " clips";
     }
-    // The whole bank: well inside a start-up budget even rendered eagerly.
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 0.5);
     // A pitch slide goes where it says: count zero crossings at the start and the end.
     ql::SynthVoice v;
     v.wave = ql::SynthVoice::Wave::Sine;

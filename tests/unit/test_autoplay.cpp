@@ -36,6 +36,7 @@ TEST(AutoplayResultLine, StartsWithTheContractKeysAndReadsBack) {
     r.kills = 9;
     r.seed = 42;
     r.timeLeft = 141.84;
+    r.skills = 4;
     const std::string line = r.ToJson();
     EXPECT_EQ(line.rfind(R"({"event":"result","level":3,"hero":2,"win":true,"score":120,"coin":9,"health":74,"bonus":141,)"
                          R"("frames":5830,"kills":9,)",
@@ -46,6 +47,8 @@ TEST(AutoplayResultLine, StartsWithTheContractKeysAndReadsBack) {
     const auto back = AutoplayResult::FromJson(line);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->seed, 42u);
+    EXPECT_EQ(back->skills, 4);
+    EXPECT_NE(line.find(R"("skills":4)"), std::string::npos);
     EXPECT_DOUBLE_EQ(back->timeLeft, 141.8);
 
     r.win = false;
@@ -105,9 +108,10 @@ TEST(BalanceSummary, FaultsNeverCountAsWinsAndTimeLeftIsOverWonRunsOnly) {
     EXPECT_EQ(cells[1].wins, 0);
     EXPECT_DOUBLE_EQ(cells[1].meanTimeLeft, 0.0);
 
-    EXPECT_EQ(BalanceMatrix::CsvRow(runs[4]), "1,1,,0,,,,,,,,,,\"crashed\"");
+    EXPECT_EQ(BalanceMatrix::CsvRow(runs[4]), "1,1,,0,,,,,,,,,,\"crashed\",");
     BalanceMatrix::Run quoted = run(1, 2, true, false, 12.34, "say \"hi\"");
-    EXPECT_EQ(BalanceMatrix::CsvRow(quoted), "1,2,1,0,0,0,0,0,0,0,12.3,0.0,0,\"say \"\"hi\"\"\"");
+    quoted.result.skills = 5;
+    EXPECT_EQ(BalanceMatrix::CsvRow(quoted), "1,2,1,0,0,0,0,0,0,0,12.3,0.0,0,\"say \"\"hi\"\"\",5");
 }
 
 /// The whole game, entered the way the command line enters it: the title, then the bot's run.
@@ -168,6 +172,7 @@ TEST_F(AutoplayGame, TheBotPlaysLevelOneToItsResultScreenAndReportsWhatTheScreen
     EXPECT_EQ(r.level, 1);
     EXPECT_EQ(r.hero, 1);
     EXPECT_GT(r.frames, 0);
+    EXPECT_GT(r.skills, 0) << "the bot fights with its skills too, through their buttons";
     EXPECT_EQ(Profile().MC, 1);
     EXPECT_FLOAT_EQ(engine->input().GetAxis("Horizontal"), 0.f) << "the bot lets go when the level is over";
     EXPECT_FALSE(engine->input().GetButton("Attack"));

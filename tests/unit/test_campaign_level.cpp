@@ -5,7 +5,24 @@
 
 #include "test_campaign_fixture.h"
 #include "data/PrefKeys.h"
+#include "platform/core/Time.h"
 #include "platform/files/PreferenceStore.h"
+#include "services/AdService.h"
+#include "services/Ads.h"
+
+namespace {
+// An ad service whose full-screen ad is open while the test says so.
+class HeldAds : public AdService {
+public:
+    bool open = false;
+    void ShowInterstitial() override { open = true; }
+    void ShowBanner(BannerPosition, BannerSize) override {}
+    void HideBanner() override {}
+    void ShowRewardedVideo(RewardedVideoCallback onClosed) override { onClosed(false, "test"); }
+    bool FullScreenShowing() const override { return open; }
+    bool BannerShowing() const override { return false; }
+};
+}  // namespace
 
 using namespace campaign_test;
 
@@ -53,7 +70,9 @@ TEST_F(CampaignLevel, TilesCoverTheLevelAndTheFieldColliderFollowsItsLength) {
         int tiles;
     };
     SaveHeroKind(1);
-    for (Case c : {Case{0, 2}, Case{3959, 2}, Case{3960, 3}, Case{7920, 4}, Case{-3959, 2}, Case{-3960, 1}}) {
+    for (Case c : {Case{0, 2}, Case{-3959, 2}, Case{-3960, 1}}) EXPECT_EQ(CampingControl::TileCount(c.lastEnd), c.tiles);
+    // Laid out from levels the game accepts (a phase ends right of where it starts).
+    for (Case c : {Case{3959, 2}, Case{3960, 3}, Case{7920, 4}}) {
         SCOPED_TRACE("EndLockMap " + std::to_string(c.lastEnd));
         EXPECT_EQ(CampingControl::TileCount(c.lastEnd), c.tiles);
         SaveLevels({MakeLevel(1, 200, {MakePhase(0, 0, 500), MakePhase(600, 600, c.lastEnd)})});
@@ -176,7 +195,7 @@ TEST_F(CampaignLevel, SpawnListSkipsMissingTemplatesDelaysBossesAndPlacesMonster
     EXPECT_FALSE(level.endLevel) << "monsters are left";
 }
 
-TEST_F(CampaignLevel, BonusStandsStillWhileTheCameraIsLeftOfTheNextPhase) {
+TEST_F(CampaignLevel, BonusFollowsTheClockWhileTheCameraIsLeftOfTheNextPhase) {
     SaveHeroKind(1);
     SaveLevels({MakeLevel(1, 200, {MakePhase(0, 0, 1280), MakePhase(2000, 1900, 3200)})});
     CampingControl& level = Enter();
@@ -184,7 +203,7 @@ TEST_F(CampaignLevel, BonusStandsStillWhileTheCameraIsLeftOfTheNextPhase) {
     EXPECT_EQ(resultStatic::Bonus, static_cast<int>(level.TimeEnd));
     resultStatic::Bonus = -1;
     Seconds(1.f);
-    EXPECT_EQ(resultStatic::Bonus, -1);
+    EXPECT_EQ(resultStatic::Bonus, static_cast<int>(level.TimeEnd));
     EXPECT_FALSE(level.listEnemy.has_value());
     EXPECT_LT(level.TimeEnd, 199.5) << "the clock runs on";
     SetCameraX(2000 * PublicClass::dpp);
@@ -245,6 +264,48 @@ TEST_F(CampaignLevel, TheClockRunningOutLosesTheLevel) {
     EXPECT_EQ(Clock().text, "00:00");
     Seconds(3.f);
     EXPECT_EQ(LoadedCount(*engine, "winloseMenu"), 1);
+}
+
+TEST_F(CampaignLevel, TheClockRunningOutBeforeTheNextPhaseLeavesNoTimeBonus) {
+    RegisterResultScreen();
+    SaveHeroKind(3);
+    // The camera never reaches the second phase: the level is lost on the clock while waiting.
+    SaveLevels({MakeLevel(1, 3, {MakePhase(0, 0, 1280), MakePhase(100000, 100000, 101280)})});
+    CampingControl& level = Enter();
+    Seconds(2.f);
+    Seconds(1.5f);
+    EXPECT_FALSE(level.endLevel);
+    Seconds(2.f);
+    EXPECT_TRUE(level.endLevel);
+    EXPECT_FALSE(resultStatic::win);
+    EXPECT_EQ(resultStatic::Bonus, 0) << "as every other loss";
+}
+
+TEST_F(CampaignLevel, TheLevelWaitsWhileAFullScreenAdIsOpen) {
+    auto held = std::make_unique<HeldAds>();
+    HeldAds& ads = *held;
+    Ads::Use(std::move(held));
+    SaveHeroKind(1);
+    SingleEmptyPhase();
+    ads.open = true;  // opened on "Try again", over the loading of the level
+    CampingControl& level = Enter();
+    engine->Spawn("TestMonster", {30, 0});
+    // A screen under the ad may set the time scale back to 1; the level still waits.
+    ql::Time::SetTimeScale(1.f);
+    Seconds(5.f);
+    EXPECT_DOUBLE_EQ(level.TimeEnd, 200.0);
+    EXPECT_FALSE(level.update) << "the hero is not released behind the ad";
+    ads.open = false;
+    Frames(1);
+    EXPECT_TRUE(level.update);
+    Seconds(1.f);
+    EXPECT_LT(level.TimeEnd, 200.0);
+    EXPECT_GT(level.TimeEnd, 198.5);
+    ads.open = true;
+    const double before = level.TimeEnd;
+    Seconds(3.f);
+    EXPECT_DOUBLE_EQ(level.TimeEnd, before) << "an ad opened during the level stops the clock too";
+    Ads::Use(nullptr);
 }
 
 TEST_F(CampaignLevel, TheResultScreenOpensOnceWhenTheClockAndTheLastPhaseEndTogether) {

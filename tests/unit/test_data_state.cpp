@@ -50,6 +50,46 @@ TEST(Stamps, NowFollowsTheGameClock) {
     ql::WallClock::UseSystemClock();
 }
 
+TEST(WallClockText, OnlyRealTimesTheClockCanHoldAreAccepted) {
+    ScopedTimeZone tz("Europe/Paris");
+    for (const char* good : {"2020-02-29 23:59:59", "1678-01-01 00:00:00", "2261-12-31 23:59:59", "1970-01-01 01:00:00"})
+        EXPECT_TRUE(ql::WallClock::ParseLocal(good)) << good;
+    const struct {
+        const char* text;
+        const char* why;
+    } bad[] = {
+        {"2020-01-01 -1:-1:-1", "written"},  {"2020-02-31 10:00:00", "day"},       {"2019-02-29 10:00:00", "day"},
+        {"2020-13-01 10:00:00", "month"},    {"2020-00-10 10:00:00", "month"},     {"2020-01-01 24:00:00", "time of day"},
+        {"2020-01-01 10:60:00", "time of day"}, {"2020-01-01 10:00:60", "time of day"}, {"1677-12-31 23:59:59", "year"},
+        {"2262-01-01 00:00:00", "year"},     {"9999-12-31 23:59:59", "year"},      {"+020-01-01 10:00:00", "written"},
+        {"2020-01-01 10:00:00 ", "written"}, {"2020-1-01 10:00:00", "written"},    {"", "written"},
+    };
+    for (const auto& c : bad) {
+        std::string why;
+        EXPECT_FALSE(ql::WallClock::ParseLocal(c.text, &why)) << c.text;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.text << ": " << why;
+    }
+}
+
+TEST(WallClockText, MovingTheClockFarStopsAtItsEnds) {
+    ql::WallClock::Simulate(*ql::WallClock::ParseLocal("2261-12-31 00:00:00"));
+    ql::WallClock::AddOffset(1e9);
+    EXPECT_EQ(ql::WallClock::Now(), ql::WallClock::TimePoint::max());
+    ql::WallClock::AddOffset(-3e9);
+    EXPECT_LT(ql::WallClock::Now(), *ql::WallClock::ParseLocal("2261-12-31 00:00:00"));
+    ql::WallClock::AddOffset(2e9);
+    ql::WallClock::UseSystemClock();
+}
+
+TEST(DateTimes, TheRecordDefaultAndTheLastDayConvertToTheEndsOfTheClock) {
+    ScopedTimeZone tz("America/New_York");
+    using Clock = std::chrono::system_clock;
+    EXPECT_EQ(DateTime().ToTimePoint(), Clock::time_point::min());
+    EXPECT_EQ(DateTime(DateTime::MaxTicks, DateTime::Kind::Utc).ToTimePoint(), Clock::time_point::max());
+    const DateTime within = DateTime::FromParts(2020, 11, 2, 21, 4, 9, 0, DateTime::Kind::Utc);
+    EXPECT_EQ(Clock::to_time_t(within.ToTimePoint()), 1604351049);
+}
+
 TEST(ProcessWideValues, StartWithTheirDesignedValues) {
     EXPECT_FLOAT_EQ(PublicClass::dpp, 16.6f / 1280.0f);
     EXPECT_EQ(PublicClass::level, 1);

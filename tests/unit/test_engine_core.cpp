@@ -260,7 +260,7 @@ TEST_F(CoreTest, AComponentThatCannotRunAtCreationStartsOnceItCan) {
 TEST_F(CoreTest, TagLookupsKeepTaggingOrderThroughRemovals) {
     std::vector<ql::GameObject*> tagged;
     for (int i = 0; i < 60; ++i) {
-        auto& go = engine->CreateObject("E" + std::to_string(i));
+        auto& go = engine->CreateObject(std::string("E").append(std::to_string(i)));
         go.SetTag("Enemy");
         tagged.push_back(&go);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/host/ChildProcess.h"
 #include "platform/host/FrameLoop.h"
+#include "platform/host/StopSignal.h"
 
 class FrameLoopTest : public EngineTest {
 protected:
@@ -124,4 +126,22 @@ TEST(ChildProcessTest, CapturesOutputAndStandardErrorAndSaysHowTheChildEnded) {
     std::string error;
     const auto self = ql::ChildProcess::ThisProgram(error);
     EXPECT_TRUE(std::filesystem::is_regular_file(self)) << error;
+}
+
+TEST_F(FrameLoopTest, AFrameCapMakesEveryFrameTakeAtLeastItsShareOfRealTime) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run({.minSeconds = 0.02}, 10), 10);
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10 * 0.02);
+}
+
+TEST_F(FrameLoopTest, AStopSignalEndsTheLoopBeforeTheNextFrameAsAClosedWindowWould) {
+    long frames = 0;
+    EXPECT_EQ(Run({.fixedSeconds = 1.0 / 60.0,
+                   .afterFrame = [&] {
+                       if (++frames == 3) ql::StopSignal::Raise(SIGTERM);
+                   }}),
+              3);
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_EQ(ql::StopSignal::ExitCode(), 128 + SIGTERM);
+    ql::StopSignal::Clear();
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "content/hud/HudArt.h"
 #include "data/PrefKeys.h"
@@ -452,6 +453,25 @@ TEST_F(HeroTest, RewardsCreditTheProfileAndSaveAtOnce) {
     EXPECT_EQ(fresh.Player.Score, before.Score + 40);
     EXPECT_EQ(fresh.Player.IAP, before.IAP + 2);
     EXPECT_EQ(fresh.Player.Energy, before.Energy + 3);
+}
+
+TEST_F(HeroTest, RewardsStopAtTheTopOfTheIntRangeInsteadOfWrapping) {
+    Field();
+    auto& h = Hero(1);
+    constexpr int kTop = std::numeric_limits<int>::max();
+    h.MyPlayer->Player.Coin = kTop - 5;
+    h.MyPlayer->Player.Score = kTop - 5;
+    resultStatic::Coin = kTop - 3;
+    resultStatic::Score = kTop - 3;
+    h.GetCoin(10);
+    h.GetScore(40);
+    h.GetCoin(1000);
+    EXPECT_EQ(resultStatic::Coin, kTop);
+    EXPECT_EQ(resultStatic::Score, kTop);
+    player fresh;
+    fresh.Load();
+    EXPECT_EQ(fresh.Player.Coin, kTop) << "never a wrapped negative balance on disk";
+    EXPECT_EQ(fresh.Player.Score, kTop);
 }
 
 // ---- entrance show and HUD icons ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "hero/ColliderHeroPhep.h"
 #include "hero/ColliderHeroSung.h"
 #include "hero/HeroHitReceiver.h"
+#include "hero/mainSkillControll.h"
 #include "platform/ui/Text.h"
 #include "stage/CameraShakeControl.h"
 #include "test_enemy_fixture.h"
@@ -142,6 +143,9 @@ TEST_F(HitDetection, LandingRaisesTwoPuffsSizedByTheSkillState) {
     pad.AddComponent<ql::BoxCollider2D>().SetSize({3.f, 1.f});
     pad.AddComponent<CharacterToGroundEffect>().ToGroundEffect = "TestLandingDust";
     mainController& h = Hero({5.f, 0.02f});
+    // The skill controller writes useSkill every frame from the skill it runs; switched off, the
+    // flag set here stays.
+    h.gameObject().GetComponent<mainSkillControll>()->SetEnabled(false);
     for (bool skill : {false, true}) {
         SCOPED_TRACE(skill ? "using a skill" : "plain landing");
         puffs = 0;

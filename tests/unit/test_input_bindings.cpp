@@ -30,7 +30,9 @@ private:
 
 /// "key>button" or "key>axis*value".
 std::string KeyText(const ql::InputBindings::Key& k) {
-    return k.key + ">" + k.button + (k.axis ? "*" + std::to_string(static_cast<int>(k.axisValue)) : "");
+    std::string text = k.key + ">" + k.button;
+    if (k.axis) text.append("*").append(std::to_string(static_cast<int>(k.axisValue)));
+    return text;
 }
 
 /// The keys in order, "|", the pad buttons in order, "|", the pad axis.

@@ -45,7 +45,9 @@ TEST(PairIndex, AgreesWithStandardMapThroughGrowthAndErases) {
         const auto it = model.find(key);
         const uint32_t* v = index.Find(key);
         ASSERT_EQ(v != nullptr, it != model.end()) << key;
-        if (v) EXPECT_EQ(*v, it->second);
+        if (v) {
+            EXPECT_EQ(*v, it->second);
+        }
     }
     index.Clear();
     EXPECT_EQ(index.size(), 0u);

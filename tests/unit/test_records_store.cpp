@@ -51,6 +51,7 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
 #include "platform/files/Paths.h"
+#include "platform/files/PlayerNotices.h"
 #include "platform/files/Settings.h"
 #include "TestFiles.h"
 
@@ -88,6 +89,7 @@ protected:
         ql::Settings::Reload();
         OverrideKeys(kTestKey, kTextKey);
         DataRader::ForgetDamagedFiles();
+        ql::PlayerNotices::Clear();
         Logs().clear();
         previousSink_ = ql::Log::SetSink(&Capture);
     }
@@ -203,7 +205,8 @@ TEST_F(RecordStoreTest, SaveThenLoadIsEqualForEveryRecordClass) {
                 const std::string name = DataRader::RecordName(T::RecordName);
                 ASSERT_TRUE(DataRader::Save(name, original));
                 EXPECT_TRUE(IsBase64Line(ReadBytes(SavedFile(T::RecordName))));
-                EXPECT_TRUE(DataRader::Load<T>(name) == original);
+                // Read: the values are far outside what the game's checks let it use.
+                EXPECT_TRUE(DataRader::Read<T>(name) == original);
             }
         };
         (roundTrip(sample), ...);
@@ -220,7 +223,7 @@ TEST_F(RecordStoreTest, FilesOfTheOriginalPlatformReadBackAndAreWrittenIdentical
         const std::string original = ReadBytes(kFixtures / fileName);
         WriteBytes(SavedFile(T::RecordName), original);
         const std::string name = DataRader::RecordName(T::RecordName);
-        const T loaded = DataRader::Load<T>(name);
+        const T loaded = DataRader::Read<T>(name);
         EXPECT_TRUE(loaded == rec::FromXml<T>(ReadBytes(kFixtures / plainFixture)));
         ASSERT_TRUE(DataRader::Save(name, loaded));
         EXPECT_EQ(ReadBytes(SavedFile(T::RecordName)), original);  // same XML, same cipher, same Base64
@@ -232,6 +235,7 @@ TEST_F(RecordStoreTest, FilesOfTheOriginalPlatformReadBackAndAreWrittenIdentical
 
 TEST_F(RecordStoreTest, TextBeforeTheXmlOfASavedFileIsDropped) {
     PlayerDb p;
+    p.MC = 1;
     p.Coin = 77;
     std::string xml = rec::ToXml(p);
     xml.erase(0, rec::kByteOrderMark.size());
@@ -242,58 +246,132 @@ TEST_F(RecordStoreTest, TextBeforeTheXmlOfASavedFileIsDropped) {
     }
 }
 
-TEST_F(RecordStoreTest, DamagedSavedFileFailsWithoutFallBackAndIsKeptAsideBeforeTheNextSave) {
+TEST_F(RecordStoreTest, AnUnusableSavedFileIsKeptAsideAtOnceTheShippedCopyIsUsedAndThePlayerIsToldOnce) {
     PlayerDb shipped;
+    shipped.MC = 1;
     shipped.Coin = 777;
     Ship(shipped);
     const std::string good = *DataRader::EncryptWithKey(rec::ToXml(shipped), kTestKey) + "\n";
+    const auto sealed = [](const std::string& xml) { return *DataRader::EncryptWithKey(xml, kTestKey) + "\n"; };
     const struct {
         const char* what;
         std::string bytes;
-        bool visibleWithoutLoad;  // the save-time check alone recognises it
     } cases[] = {
-        {"empty", "", true},
-        {"another key", *DataRader::EncryptWithKey(rec::ToXml(shipped), kOtherKey) + "\n", true},
-        {"cut short", good.substr(0, good.size() / 2), true},
-        {"garbage", "this is no record at all\n", true},
-        {"no XML inside", *DataRader::EncryptWithKey("just words", kTestKey), true},
-        {"another record inside", *DataRader::EncryptWithKey(rec::ToXml(MCDbs{}), kTestKey), true},
-        {"a bad value inside", *DataRader::EncryptWithKey("<PlayerDb><Coin>lots</Coin></PlayerDb>", kTestKey), false},
+        {"empty", ""},
+        {"another key", *DataRader::EncryptWithKey(rec::ToXml(shipped), kOtherKey) + "\n"},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"garbage", "this is no record at all\n"},
+        {"no XML inside", sealed("just words")},
+        {"another record inside", sealed(rec::ToXml(MCDbs{}))},
+        {"a bad value inside", sealed("<PlayerDb><MC>1</MC><Coin>lots</Coin></PlayerDb>")},
+        {"a value the game cannot use", sealed("<PlayerDb><MC>9</MC><Coin>5</Coin></PlayerDb>")},
     };
     const std::string name = "com.Tavro.Quillon.PlayerDb";
     for (const auto& c : cases) {
-        for (const bool loadFirst : {true, false}) {
-            if (!loadFirst && !c.visibleWithoutLoad) continue;
-            SCOPED_TRACE(std::string(c.what) + (loadFirst ? ", loaded first" : ", saved over directly"));
-            for (const auto& old : Aside("PlayerDb")) fs::remove(old);
-            DataRader::ForgetDamagedFiles();
-            Logs().clear();
-            WriteBytes(SavedFile("PlayerDb"), c.bytes);
-            if (loadFirst) {
-                try {
-                    DataRader::Load<PlayerDb>(name);
-                    ADD_FAILURE() << "loaded";
-                } catch (const RecordLoadError& e) {
-                    EXPECT_EQ(e.file(), SavedFile("PlayerDb").string());
-                }
-                EXPECT_EQ(ErrorLinesNaming(SavedFile("PlayerDb")), 1u);
-                EXPECT_EQ(ReadBytes(SavedFile("PlayerDb")), c.bytes);  // loading wrote nothing
-            }
-            PlayerDb fresh;
-            fresh.Coin = 5;
-            ASSERT_TRUE(DataRader::Save(name, fresh));
-            const auto aside = Aside("PlayerDb");
-            ASSERT_EQ(aside.size(), 1u);
-            EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
-            EXPECT_EQ(DataRader::Load<PlayerDb>(name).Coin, 5);
-        }
+        SCOPED_TRACE(c.what);
+        for (const auto& old : Aside("PlayerDb")) fs::remove(old);
+        Logs().clear();
+        ql::PlayerNotices::Clear();
+        WriteBytes(SavedFile("PlayerDb"), c.bytes);
+
+        EXPECT_TRUE(DataRader::Load<PlayerDb>(name) == shipped);
+        EXPECT_FALSE(fs::exists(SavedFile("PlayerDb")));  // moved aside at once, nothing lost
+        const auto aside = Aside("PlayerDb");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+        EXPECT_EQ(ErrorLinesNaming(SavedFile("PlayerDb")), 1u);
+        const auto notices = ql::PlayerNotices::Take();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("your profile"), std::string::npos) << notices[0];
+        EXPECT_NE(notices[0].find(aside[0].string()), std::string::npos) << notices[0];
+
+        // From now on the shipped copy is read, with no further word, until a save.
+        EXPECT_TRUE(DataRader::Load<PlayerDb>(name) == shipped);
+        EXPECT_FALSE(ql::PlayerNotices::Pending());
+        PlayerDb fresh = shipped;
+        fresh.Coin = 5;
+        ASSERT_TRUE(DataRader::Save(name, fresh));
+        EXPECT_EQ(DataRader::Load<PlayerDb>(name).Coin, 5);
+        EXPECT_EQ(Aside("PlayerDb").size(), 1u);
+        EXPECT_EQ(ErrorLinesNaming(SavedFile("PlayerDb")), 1u);
     }
-    // A whole file is replaced in place, nothing kept aside.
-    for (const auto& old : Aside("PlayerDb")) fs::remove(old);
-    PlayerDb again;
-    again.Coin = 6;
-    ASSERT_TRUE(DataRader::Save(name, again));
-    EXPECT_TRUE(Aside("PlayerDb").empty());
+}
+
+TEST_F(RecordStoreTest, NumbersTheGameCannotUseMakeASavedTableDamaged) {
+    // Spawn positions that are not finite abort the physics on entering a level, and a hero's
+    // health of infinity has no integer value: the loader checks them as the record tool does.
+    CampaingDbs levels;
+    levels.CampaingDbList.resize(1);
+    CampaingDb& level = levels.CampaingDbList[0];
+    level.IdCampaing = 1;
+    level.TimeEnd = 100;
+    level.PhaseList.resize(1);
+    level.PhaseList[0].StartLockMap = 0;
+    level.PhaseList[0].EndLockMap = 100;
+    level.PhaseList[0].TurnList.resize(1);
+    Ship(levels);
+    const std::string xml = rec::ToXml(levels);
+    for (const std::string bad : {"NaN", "1E+39", "-INF"}) {
+        SCOPED_TRACE(bad);
+        for (const auto& old : Aside("CampaingDbs")) fs::remove(old);
+        CampaingDbs saved = levels;
+        std::string text = xml;
+        const std::string field = "<Xstay>0</Xstay>";
+        ASSERT_NE(text.find(field), std::string::npos);
+        text.replace(text.find(field), field.size(), "<Xstay>" + bad + "</Xstay>");
+        WriteBytes(SavedFile("CampaingDbs"), *DataRader::EncryptWithKey(text, kTestKey) + "\n");
+        const CampaingDbs loaded = DataRader::Load<CampaingDbs>("com.Tavro.Quillon.CampaingDbs");
+        EXPECT_TRUE(std::isfinite(loaded.CampaingDbList.at(0).PhaseList.at(0).TurnList.at(0).Xstay));
+        EXPECT_EQ(Aside("CampaingDbs").size(), 1u);
+    }
+    MCDbs heroes;
+    heroes.MC.resize(5);
+    for (int i = 0; i < 5; ++i) {
+        heroes.MC[i].IdMC = i + 1;
+        heroes.MC[i].HpDefault = 100;
+        heroes.MC[i].MoveSpeed = 1;
+        heroes.MC[i].LevelUp = 1;
+    }
+    Ship(heroes);
+    MCDbs infinite = heroes;
+    infinite.MC[0].HpDefault = std::numeric_limits<float>::infinity();
+    WriteBytes(SavedFile("MCDbs"), *DataRader::EncryptWithKey(rec::ToXml(infinite), kTestKey) + "\n");
+    EXPECT_EQ(DataRader::Load<MCDbs>("com.Tavro.Quillon.MCDbs").MC.at(0).HpDefault, 100.f);
+    EXPECT_EQ(Aside("MCDbs").size(), 1u);
+}
+
+TEST_F(RecordStoreTest, AFileDamagedAfterItWasLoadedIsKeptAsideBeforeASaveOverIt) {
+    PlayerDb fresh;
+    fresh.MC = 1;
+    fresh.Coin = 5;
+    const std::string name = "com.Tavro.Quillon.PlayerDb";
+    for (const std::string& bytes : {std::string(""), std::string("garbage\n"),
+                                    *DataRader::EncryptWithKey(rec::ToXml(MCDbs{}), kTestKey) + "\n",
+                                    *DataRader::EncryptWithKey("<PlayerDb><Coin>lots</Coin></PlayerDb>", kTestKey)}) {
+        for (const auto& old : Aside("PlayerDb")) fs::remove(old);
+        WriteBytes(SavedFile("PlayerDb"), bytes);
+        ASSERT_TRUE(DataRader::Save(name, fresh));
+        const auto aside = Aside("PlayerDb");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadBytes(aside[0]), bytes);
+    }
+}
+
+TEST_F(RecordStoreTest, AWholeFileIsSavedOverInPlaceWhateverFollowsItsRootElement) {
+    // A comment or white space after the root element is still a whole record: judged by parsing.
+    PlayerDb p;
+    p.MC = 2;
+    p.Coin = 41;
+    const std::string name = "com.Tavro.Quillon.PlayerDb";
+    for (const std::string tail : {"\n<!-- kept by hand -->\n", "\n\n   \t\n", "<?note after?>"}) {
+        WriteBytes(SavedFile("PlayerDb"), *DataRader::EncryptWithKey(rec::ToXml(p) + tail, kTestKey) + "\n");
+        EXPECT_EQ(DataRader::Load<PlayerDb>(name).Coin, 41);
+        PlayerDb next = p;
+        next.Coin = 42;
+        ASSERT_TRUE(DataRader::Save(name, next));
+        EXPECT_TRUE(Aside("PlayerDb").empty());
+        EXPECT_EQ(DataRader::Load<PlayerDb>(name).Coin, 42);
+    }
 }
 
 TEST_F(RecordStoreTest, WithoutASavedFileTheShippedCopyIsRead) {
@@ -313,6 +391,7 @@ TEST_F(RecordStoreTest, WithoutASavedFileTheShippedCopyIsRead) {
 
 TEST_F(RecordStoreTest, WithoutAUsableKeyNothingIsWrittenOrRead) {
     PlayerDb p;
+    p.MC = 1;
     p.Coin = 3;
     ASSERT_TRUE(DataRader::Save("com.Tavro.Quillon.PlayerDb", p));
     const std::string before = ReadBytes(SavedFile("PlayerDb"));
@@ -369,6 +448,7 @@ TEST_F(RecordStoreTest, HoldersLoadAtTheirMomentAndShareOneFilePerClass) {
     timers.TimeEnergy = 300;
     Ship(timers);
     PlayerDb profile;
+    profile.MC = 1;
     profile.Power = 150;
     Ship(profile);
 
@@ -389,10 +469,18 @@ TEST_F(RecordStoreTest, HoldersLoadAtTheirMomentAndShareOneFilePerClass) {
     p2.Load();  // same record name, same file
     EXPECT_EQ(p2.Player.Coin, 10);
 
-    // A damaged file makes Load throw and leaves the live record as it was.
+    // A damaged file is moved aside and the holder carries on from the shipped copy.
     WriteBytes(SavedFile("PlayerDb"), "damaged\n");
+    p2.Load();
+    EXPECT_EQ(p2.Player.Coin, 0);
+    EXPECT_EQ(p2.Player.Power, 150);
+    EXPECT_EQ(Aside("PlayerDb").size(), 1u);
+    // Without a record key nothing can be read: Load throws and the live record stays.
+    p2.Player.Coin = 10;
+    OverrideKeys("", kTextKey);
     EXPECT_THROW(p2.Load(), RecordLoadError);
     EXPECT_EQ(p2.Player.Coin, 10);
+    OverrideKeys(kTestKey, kTextKey);
 
     TimeStatic::realTimeStatic = &rt.RealTime;
     engine.Destroy(database);

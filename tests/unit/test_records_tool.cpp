@@ -102,6 +102,8 @@ TEST_F(RecordToolTest, RegistryReadsAndWritesFieldPathsThroughTheStore) {
         {"CampaingDbs", "CampaingDbList[x].TimeEnd", nullptr, "is not an index"},
         {"CampaingDbs", "CampaingDbList[0].TimeEnd", "soon", "\"soon\" is not a valid value"},
         {"CampaingDbs", "CampaingDbList", "-1", "only a length"},
+        {"CampaingDbs", "CampaingDbList", "2000000000", "a list of at most 10000 items"},
+        {"CampaingDbs", "CampaingDbList[0].PhaseList", "10001", "a list of at most 10000 items"},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.path);
@@ -122,8 +124,8 @@ TEST_F(RecordToolTest, RegistryReadsAndWritesFieldPathsThroughTheStore) {
         {"CampaingDbList[0].PhaseList[1].EndLockMap", "3280", "4000", "4000"},
         {"CampaingDbList[0].PhaseList[0].TurnList[0].Ystay", "2.5", "1e-5", "1E-05"},
         {"CampaingDbList[0].NameCampaing", "", "Tom & Jerry", "Tom & Jerry"},
-        {"CampaingDbList[0].PhaseList", "2", "3", "3"},
-        {"CampaingDbList[0].PhaseList[2].StartPhase", "0", "-7", "-7"},
+        {"CampaingDbList[0].PhaseList[1].TurnList", "0", "2", "2"},
+        {"CampaingDbList[0].PhaseList[1].TurnList[1].Delay", "0", "70", "70"},
     };
     for (const auto& f : fields) {
         SCOPED_TRACE(f.path);
@@ -238,4 +240,30 @@ TEST_F(RecordToolTest, BadUsageAndUnreadableFilesFail) {
         EXPECT_NE((out_.str() + err_.str()).find(c.message), std::string::npos) << out_.str() << err_.str();
     }
     ql::Settings::Override("recordKey", nlohmann::json(kTestKey).dump());
+}
+
+TEST_F(RecordToolTest, CheckJudgesTheGamesOwnFilesAsTheGameLoadsThem) {
+    // A data directory holding the profile as plain XML: the game refuses it, so does check.
+    const std::string xml = ReadBytes(kSources / "PlayerDb.xml");
+    const fs::path data = root_ / "data";
+    const fs::path saved = data / "com.Tavro.Quillon.PlayerDb.xml";
+    WriteBytes(saved, xml);
+    EXPECT_EQ(Tool({"check", data.string()}), 1);
+    EXPECT_NE(out_.str().find(saved.string() + ": is plain XML"), std::string::npos) << out_.str();
+    WriteBytes(saved, "junk before the record " + *DataRader::EncryptWithKey("  " + xml, kTestKey) + "\n");
+    EXPECT_EQ(Tool({"check", data.string()}), 1) << "the Base64 text itself must be whole";
+    WriteBytes(saved, *DataRader::EncryptWithKey("junk " + xml, kTestKey) + "\n");
+    EXPECT_EQ(Tool({"check", data.string()}), 0) << out_.str() << "(a saved file's text before \"<\" is dropped)";
+    const fs::path shipped = root_ / "shipped" / "com.Tavro.Quillon.PlayerDb";
+    WriteBytes(shipped, xml);
+    EXPECT_EQ(Tool({"check", shipped.parent_path().string()}), 1) << "a shipped copy is encrypted too";
+    // A value the game cannot use is refused as in the game.
+    std::string bad = xml;
+    bad.replace(bad.find("<MC>"), 5, "<MC>9");
+    WriteBytes(saved, *DataRader::EncryptWithKey(bad, kTestKey) + "\n");
+    EXPECT_EQ(Tool({"check", data.string()}), 1) << out_.str();
+    // Sources may stay plain.
+    const fs::path source = root_ / "sources" / "PlayerDb.xml";
+    WriteBytes(source, xml);
+    EXPECT_EQ(Tool({"check", source.string()}), 0) << out_.str();
 }

@@ -203,7 +203,9 @@ TEST(RecordValues, NumbersAreReadAsTheSerializerReadsThem) {
     for (const auto& c : ints) {
         int out = 0;
         EXPECT_EQ(rec::ParseInt(c.text, out), c.value.has_value()) << '"' << c.text << '"';
-        if (c.value) EXPECT_EQ(out, *c.value);
+        if (c.value) {
+            EXPECT_EQ(out, *c.value);
+        }
     }
     const struct {
         const char* text;
@@ -214,7 +216,9 @@ TEST(RecordValues, NumbersAreReadAsTheSerializerReadsThem) {
     for (const auto& c : floats) {
         float out = 0;
         EXPECT_EQ(rec::ParseFloat(c.text, out), c.value.has_value()) << '"' << c.text << '"';
-        if (c.value) EXPECT_EQ(out, *c.value) << c.text;
+        if (c.value) {
+            EXPECT_EQ(out, *c.value) << c.text;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,25 @@ TEST_F(ResultScreenTest, AWinOfLevelOneRecordsStarsProgressScoreAndOneHeroLevel)
     Frames(120);
     EXPECT_EQ(TextOf("txtGoldShown"), "42") << "the shown number has counted up to the value";
     EXPECT_EQ(TextOf("txtHearthShown"), "85%");
+}
+
+TEST_F(ResultScreenTest, ScoresAndGoldNearTheTopStopThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PreferenceStore::SetInt(PrefKeys::ModePlay, 2);
+    EditRecord<PlayerDb>([](PlayerDb& p) {
+        p.Score = kTop - 100;
+        p.Coin = kTop - 10;
+    });
+    resultScript& screen = Open({.level = 1, .score = kTop - 1, .coin = kTop - 1, .health = 90, .bonus = 3000});
+    EXPECT_EQ(TextOf("txtScore"), std::to_string(kTop)) << "hard mode shows twice the score, at most the top";
+    EXPECT_EQ(LoadRecord<PlayerDb>().Score, kTop);
+    EXPECT_EQ(TextOf("txtHightScore"), std::to_string(kTop));
+    screen.setCointX2();
+    EXPECT_EQ(TextOf("txtGold"), std::to_string(kTop));
+    screen.PlayVideo();
+    ASSERT_EQ(ads->videos.size(), 1u);
+    ads->videos[0](true, "HouseAds");
+    EXPECT_EQ(LoadRecord<PlayerDb>().Coin, kTop);
 }
 
 TEST_F(ResultScreenTest, StarsFollowHealthAndReplaceEarlierStars) {
@@ -404,17 +424,11 @@ TEST_F(ResultScreenTest, WithoutAHeroTheScreenRecordsOnItsOwnProfile) {
     EXPECT_EQ(p.LvCamping, 1);
 }
 
-TEST_F(ResultScreenTest, ADamagedRecordIsLeftAloneAndTheScreenStillWorks) {
-    struct Case {
-        std::string_view record;
-        std::function<void()> othersRecorded;
-    };
-    const Case cases[] = {
-        {SaveMaps::RecordName, [] { EXPECT_EQ(LoadRecord<PlayerDb>().LvCamping, 1); }},
-        {PlayerDb::RecordName, [] { EXPECT_EQ(Stars(1), 3); }},
-        {MCDbs::RecordName, [] { EXPECT_EQ(Stars(1), 3); }},
-    };
-    for (const Case& c : cases) {
+TEST_F(ResultScreenTest, ADamagedRecordIsKeptAsideAndTheScreenCarriesOnFromTheShippedCopy) {
+    for (const std::string_view record : {SaveMaps::RecordName, PlayerDb::RecordName, MCDbs::RecordName}) {
+        struct {
+            std::string_view record;
+        } c{record};
         SCOPED_TRACE(std::string(c.record));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
@@ -428,10 +442,15 @@ TEST_F(ResultScreenTest, ADamagedRecordIsLeftAloneAndTheScreenStillWorks) {
         EXPECT_TRUE(Shown("PanelWin"));
         EXPECT_TRUE(Shown("Star3"));
         EXPECT_EQ(TextOf("txtBonus"), "+30");
-        std::ifstream in(file);
+        std::vector<std::filesystem::path> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dataDir))
+            if (e.path().filename().string().starts_with(file.filename().string() + ".corrupt-")) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u) << "the unreadable file is kept aside, nothing is lost";
+        std::ifstream in(aside[0]);
         const std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(text, "not a record\n") << "nothing saved over a record that could not be read";
-        c.othersRecorded();
+        EXPECT_EQ(text, "not a record\n");
+        EXPECT_EQ(LoadRecord<PlayerDb>().LvCamping, 1);
+        EXPECT_EQ(Stars(1), 3);
     }
 }
 

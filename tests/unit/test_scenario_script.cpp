@@ -19,11 +19,28 @@ TEST(ScenarioScriptTest, MalformedLinesFailWithLineNumberBeforeAnythingRuns) {
         {"# comment\n\ntap\n", "line 3: tap needs 1 argument"},
         {"wait soon\n", "line 1: wait needs a number"},
         {"frames -3\n", "line 1: frames needs a non-negative integer"},
-        {"expect-pos tag:Player z 3\n", "line 1: expect-pos needs x or y"},
+        {"expect-pos tag:Player w 3\n", "line 1: expect-pos needs x, y or z"},
+        {"set-level -1\n", "line 1: set-level needs a level number from 0"},
+        {"set-level 3 hard\n", "line 1: set-level takes \"trial\""},
+        {"expect-fill ISkill1 full\n", "line 1: expect-fill needs a number"},
         {"expect-tag Enemy many\n", "line 1: expect-tag needs a count"},
         {"clock \"2026-13-01 10:00:00\"\n", "line 1: clock needs"},
         {"tap \"Canvas/Play\n", "line 1: unterminated quote"},
         {"press Jump Attack\n", "line 1: press takes 1 argument"},
+        {"wait 1e9\n", "line 1: wait needs a number of seconds from 0 to 3600"},
+        {"wait inf\n", "line 1: wait needs a finite number"},
+        {"wait 1e300\n", "line 1: wait needs a number of seconds from 0 to 3600"},
+        {"wait nan\n", "line 1: wait needs a finite number"},
+        {"wait -inf\n", "line 1: wait needs a non-negative number"},
+        {"frames 99999999999999999999\n", "line 1: frames needs a non-negative integer"},
+        {"frames 216001\n", "line 1: frames needs at most 216000 frames"},
+        {"wait-scene Game inf\n", "line 1: wait-scene needs a finite number"},
+        {"wait-scene Game 1e9\n", "line 1: wait-scene needs a time limit in seconds from 0 to 3600"},
+        {"advance-clock inf\n", "line 1: advance-clock needs a finite number"},
+        {"advance-clock 1e300\n", "line 1: advance-clock needs a number of seconds"},
+        {"axis nan\n", "line 1: axis needs a finite number"},
+        {"clock \"2020-01-01 -1:-1:-1\"\n", "line 1: clock needs"},
+        {"clock \"2020-02-31 10:00:00\"\n", "line 1: clock needs"},
     };
     for (const Case& c : cases) {
         ScenarioScript s;
@@ -81,8 +98,9 @@ TEST(ScenarioScriptTest, EveryCommandOfTheTableIsInTheHelpAndReadWithTheArgument
             EXPECT_EQ(std::count(c.shape.begin(), c.shape.end(), ' ') + 1, max);
         }
         EXPECT_EQ(c.shape.find("..."), max < 0 ? c.shape.size() - 3 : std::string_view::npos);
-        if (const size_t optional = c.shape.find('['); optional != std::string_view::npos)
+        if (const size_t optional = c.shape.find('['); optional != std::string_view::npos) {
             EXPECT_EQ(std::count(c.shape.begin(), c.shape.begin() + optional, ' '), min);
+        }
 
         std::string line = name;
         for (int i = 1; i < min; ++i) line += " 1";

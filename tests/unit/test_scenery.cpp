@@ -138,6 +138,7 @@ TEST_F(SceneryTest, WeatherFollowsTheCameraAndTheTutorialPanelHidesOnceDone) {
 
 TEST_F(SceneryTest, BalanceReadOutReloadsWhileAnOverlayIsOpen) {
     PlayerDb p;
+    p.MC = 1;
     p.Coin = 250;
     p.IAP = 7;
     ASSERT_TRUE(DataRader::Save(DataRader::RecordName("PlayerDb"), p));

@@ -3,6 +3,8 @@
 #include "EngineFixture.h"
 #include "content/ContentRegistry.h"
 #include "data/PublicClass.h"
+#include "hero/CharacterToGroundEffect.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/core/SceneRegistry.h"
 
 namespace {
@@ -90,4 +92,24 @@ TEST_F(SceneTest, LoadingOverlayRoundTrip) {
         EXPECT_FALSE(engine->IsSceneLoaded("LoadPopUp")) << "the overlay removes itself";
     }
     PublicClass::typeLoading = 0;
+}
+
+TEST_F(SceneTest, TheHeroLandingOnTheBattlefieldKicksUpDust) {
+    engine->LoadScene("Game");
+    Frames(2);
+    ql::GameObject* ground = engine->Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    auto* landing = ground->GetComponent<CharacterToGroundEffect>();
+    ASSERT_NE(landing, nullptr) << "the ground carries the landing dust";
+    EXPECT_TRUE(ql::SceneRegistry::HasTemplate(landing->ToGroundEffect)) << landing->ToGroundEffect;
+    auto dust = [&] {
+        size_t n = 0;
+        for (const ql::ParticleSystem* p : engine->FindObjectsOfType<ql::ParticleSystem>())
+            n += p->gameObject().name() == landing->ToGroundEffect;
+        return n;
+    };
+    // The hero of kind 1 starts above the ground and stands still until the level begins: the
+    // only dust is its landing, two puffs.
+    Frames(90);
+    EXPECT_EQ(dust(), 2u);
 }

@@ -53,6 +53,45 @@ TEST_F(StateMachineAssets, HeroClipsHaveTheLengthsOfTheirPuppetAnimations) {
     }
 }
 
+// The skill sets a hero wears while a skill runs: their clips are the puppet's animations too, and
+// each ends the skill with its last call, before its clip is over.
+TEST_F(StateMachineAssets, SkillSetsPlayThePuppetsSkillAnimationsAndEndTheSkill) {
+    for (int id = 1; id <= HeroKinds::kCount; ++id) {
+        const HeroKind kind = HeroKinds::FromId(id);
+        auto puppet = ql::PuppetLibrary::Get(HeroKinds::PuppetName(kind));
+        ASSERT_NE(puppet, nullptr);
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string path = HeroStateMachine::SkillPath(kind, slot);
+            SCOPED_TRACE(HeroKinds::PuppetName(kind) + " slot " + std::to_string(slot));
+            if (kind == HeroKind::Shield && slot < 2) {
+                EXPECT_TRUE(path.empty()) << "the whirlwind and the red shield run by themselves";
+                continue;
+            }
+            auto machine = HeroStateMachine::SkillSet(kind, slot);
+            ASSERT_NE(machine, nullptr) << path;
+            ASSERT_TRUE(machine->valid());
+            const ql::AnimationClipDef* skillClip = nullptr;
+            for (const ql::AnimationClipDef& clip : machine->clips) {
+                SCOPED_TRACE(clip.name);
+                const float length = PuppetLength(*puppet, clip.name);
+                ASSERT_GE(length, 0.f) << "the puppet has no animation of this name";
+                EXPECT_EQ(clip.length, length);
+                if (clip.name != "Die") skillClip = &clip;
+            }
+            ASSERT_NE(skillClip, nullptr);
+            ASSERT_FALSE(skillClip->events.empty());
+            const ql::AnimationEventDef& last = skillClip->events.back();
+            EXPECT_EQ(last.function, "SetEffectToDefault1");
+            EXPECT_LT(last.time, skillClip->length);
+            const auto& layer = machine->layers[0];
+            EXPECT_EQ(layer.states[static_cast<size_t>(layer.defaultIndex)].clipName(), skillClip->name);
+            if (slot == 2) {
+                EXPECT_EQ(layer.defaultState, "Run") << "the stick steers the dash";
+            }
+        }
+    }
+}
+
 // A monster's machine drives its puppet by clip name; the clips it lists carry only events, timed
 // in seconds of the puppet's animation. The heavy strikes' calls sit where the weapon opens.
 TEST_F(StateMachineAssets, MonsterMachinesPlayTheirPuppetsAnimationsAndSwingTheirWeapons) {

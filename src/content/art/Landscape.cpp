@@ -83,7 +83,7 @@ void Landscape::Paint(ql::Painter& p, const ql::Rect& r, Mood mood, float time, 
     const Theme t = ThemeFor(mood);
     const float horizon = r.y + r.h * 0.62f;
     p.RectGradient({r.x, r.y, r.w, horizon - r.y}, t.skyTop, t.skyMid);
-    p.RectGradient({r.x, horizon - 1.f, r.w, r.y + r.h - horizon + 1.f}, t.skyMid, t.skyLow);
+    p.RectGradient({r.x, horizon, r.w, r.y + r.h - horizon}, t.skyMid, t.skyLow);  // shares the edge: no seam when drawn translucent
 
     if (t.stars) {
         for (int i = 0; i < 90; ++i) {

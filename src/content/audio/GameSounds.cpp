@@ -149,6 +149,21 @@ SynthSequence Sting(bool win) {
     return s;
 }
 
+// A short horn call when a wave of monsters begins.
+SynthSequence PhaseHorn() {
+    SynthSequence s;
+    s.bpm = 160.f;
+    s.lengthBeats = 4.f;
+    SynthVoice horn = Voice(Wave::Saw, 1.f, 1.f, 0.02f, 0.2f, 0.25f, 0.16f);
+    horn.lowpass = 0.55f;
+    horn.vibratoDepth = 0.008f;
+    horn.vibratoHz = 5.5f;
+    s.tracks.push_back(Line(horn, {{0, 0.5f, 57}, {0.5f, 0.5f, 57}, {1, 2.5f, 64}}));
+    s.tracks.push_back(Line(Voice(Wave::Triangle, 1, 1, 0.01f, 0.3f, 0.3f, 0.22f), {{0, 1, 45}, {1, 2.5f, 40}}));
+    Hits(s, Kick(), {0, 1});
+    return s;
+}
+
 void RegisterAll() {
     auto thump = [](float from, float to, float vol) { return Voice(Wave::Triangle, from, to, 0.001f, 0.02f, 0.12f, vol); };
     auto burst = [](float from, float to, float decay, float vol, float lowpass) {
@@ -203,6 +218,35 @@ void RegisterAll() {
     SynthVoice click = Voice(Wave::Square, 1800, 1200, 0.001f, 0.01f, 0.04f, 0.2f);
     click.lowpass = 0.2f;
     Effect("Sounds/click", {click});
+    SynthVoice step = Voice(Wave::Noise, 900, 200, 0.002f, 0.01f, 0.06f, 0.16f);
+    step.lowpass = 0.75f;
+    Effect("Sounds/step", {step});
+    SynthVoice shimmer = Voice(Wave::Sine, 660, 1320, 0.03f, 0.25f, 0.35f, 0.22f);
+    shimmer.vibratoDepth = 0.02f;
+    shimmer.vibratoHz = 9.f;
+    Effect("Sounds/appear", {shimmer, Voice(Wave::Triangle, 990, 1980, 0.05f, 0.2f, 0.35f, 0.1f)});
+    SynthVoice chime = Voice(Wave::Triangle, 1047, 1047, 0.003f, 0.06f, 0.4f, 0.26f);
+    chime.jumpAt = 0.08f;
+    chime.jumpFactor = 1.5f;
+    Effect("Sounds/selectCharacter", {chime});
+    // Monsters: a snarl with the swing, a low cry falling away, a blunt hit, a growl on arrival.
+    SynthVoice snarl = Voice(Wave::Saw, 180, 120, 0.01f, 0.08f, 0.14f, 0.2f);
+    snarl.noise = 0.35f;
+    snarl.lowpass = 0.4f;
+    Effect("Sounds/monsterAttack", {snarl, whooshDown});
+    SynthVoice fall = Voice(Wave::Saw, 240, 45, 0.01f, 0.3f, 0.5f, 0.24f);
+    fall.lowpass = 0.5f;
+    fall.vibratoDepth = 0.06f;
+    fall.vibratoHz = 7.f;
+    Effect("Sounds/monsterDeath", {fall});
+    Effect("Sounds/monsterHit", {burst(1800, 250, 0.1f, 0.4f, 0.4f), thump(160, 60, 0.45f)});
+    SynthVoice growl = Voice(Wave::Square, 90, 70, 0.05f, 0.3f, 0.3f, 0.16f);
+    growl.duty = 0.3f;
+    growl.lowpass = 0.6f;
+    growl.vibratoDepth = 0.08f;
+    growl.vibratoHz = 11.f;
+    Effect("Sounds/monsterAppear", {growl});
+    Sequence("Sounds/phaseStart", PhaseHorn(), false);
     Sequence("Sounds/win", Sting(true), false);
     Sequence("Sounds/lose", Sting(false), false);
     Sequence("Music/menu", MenuLoop(), true);

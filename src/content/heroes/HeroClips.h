@@ -24,6 +24,18 @@ inline constexpr float kGetHit = 0.3f;
 inline constexpr float kDie = 1.f;
 inline constexpr float kJumpAttack4 = 0.36f;
 
+/// The skills' animations, played by the skill sets (assets/anim/heroes/<puppet>Skill1.json,
+/// …Skill2.json, …Luot.json), whose last call (SetEffectToDefault1) sits 0.02 s before the end.
+inline constexpr float kSwordSkill1 = 0.8f;
+inline constexpr float kSwordSkill2 = 1.2f;
+inline constexpr float kBowSkill1 = 0.9f;
+inline constexpr float kBowSkill2 = 1.f;
+inline constexpr float kGunSkill1 = 1.7f;
+inline constexpr float kGunSkill2 = 1.f;
+inline constexpr float kMagicSkill1 = 1.f;
+inline constexpr float kMagicSkill2 = 1.2f;
+inline constexpr float kSkillLuot = 0.5f;
+
 /// When a step lands its blow (the hit area opens, a shot leaves) and how long the area stays open.
 inline constexpr float kHitAt = 0.14f;
 inline constexpr float kHeavyHitAt = 0.3f;

@@ -351,6 +351,26 @@ void FxGlow(ql::PuppetBuilder& b, HeroKind k) {
     b.SetupAttachment("");
 }
 
+// The glow a skill wraps the hero in, behind everything: the kind's colour, brightest at the chest,
+// with a bright ring at the feet.
+void Aura(ql::PuppetBuilder& b, HeroKind k) {
+    unsigned core = 0xBFEFFF, edge = 0x3F8FE8;
+    switch (k) {
+        case HeroKind::Sword: core = 0xE6F6FF, edge = 0x4A9BFF; break;
+        case HeroKind::Bow: core = 0xEFFFD8, edge = 0x4ED06A; break;
+        case HeroKind::Shield: core = 0xFFE9A8, edge = 0xE0524B; break;
+        case HeroKind::Gun: core = 0xFFF0C0, edge = 0xFF7A20; break;
+        case HeroKind::Magic: core = 0xE8D8FF, edge = 0x7FE8FF; break;
+    }
+    b.Slot("aura", "root");
+    b.Attachment("glow");
+    b.Ellipse({0.f, 1.0f}, {1.05f, 1.35f}, PuppetFill::Radial(Color::Hex(core, 0.85f), Color::Hex(edge, 0.f)));
+    b.Ellipse({0.f, 1.0f}, {0.7f, 0.95f}, PuppetFill::Radial(Color::Hex(edge, 0.f), Color::Hex(edge, 0.45f)));
+    b.Ellipse({0.f, 0.04f}, {1.1f, 0.2f}, PuppetFill::Radial(Color::Hex(core, 0.1f), Color::Hex(edge, 0.95f)));
+    b.Ellipse({0.f, 0.04f}, {0.75f, 0.12f}, PuppetFill::Radial(Color::Hex(core, 0.9f), Color::Hex(core, 0.f)));
+    b.SetupAttachment("");
+}
+
 // Pieces worn on the front arm over the sleeve: pauldrons and cuffs.
 void FrontArmDetails(ql::PuppetBuilder& b, HeroKind k, const Outfit& o) {
     b.Slot("pauldron", "armF_up").Attachment("pauldron");
@@ -373,6 +393,7 @@ void FrontArmDetails(ql::PuppetBuilder& b, HeroKind k, const Outfit& o) {
 
 void Dress(ql::PuppetBuilder& b, HeroKind k) {
     const Outfit o = OutfitOf(k);
+    Aura(b, k);
     BackPiece(b, k, o);
     Arm(b, "B", o, true);
     Hand(b, "handB", "handB", o.glove);

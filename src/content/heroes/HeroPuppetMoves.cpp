@@ -13,8 +13,9 @@ using ql::PuppetCurve;
 using ql::Vec2;
 using Edit = std::function<void(HeroPose&)>;
 
-// The ready stance of each kind: how it holds its weapon.
-HeroPose Base(HeroKind k) {
+}  // namespace
+
+HeroPose ReadyPose(HeroKind k) {
     HeroPose p;
     switch (k) {
         case HeroKind::Sword: p.armFUp = 25, p.armFLo = 25, p.armBUp = -15, p.armBLo = 20; break;
@@ -28,6 +29,8 @@ HeroPose Base(HeroKind k) {
     }
     return p;
 }
+
+namespace {
 
 struct Mover {
     ql::PuppetBuilder& b;
@@ -331,7 +334,7 @@ void AirAttacks(Mover& m) {
 }  // namespace
 
 void Animate(ql::PuppetBuilder& b, HeroKind kind) {
-    Mover m{b, kind, Base(kind)};
+    Mover m{b, kind, ReadyPose(kind)};
     Common(m);
     Entrance(m);
     switch (kind) {
@@ -342,6 +345,7 @@ void Animate(ql::PuppetBuilder& b, HeroKind kind) {
         case HeroKind::Magic: MagicAttacks(m); break;
     }
     AirAttacks(m);
+    AnimateSkills(b, kind);
 }
 
 }  // namespace HeroPuppetMoves

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/heroes/HeroKinds.h"
+#include "content/heroes/HeroRig.h"
 
 namespace ql {
 class PuppetBuilder;
@@ -11,9 +12,15 @@ class PuppetBuilder;
 /// "McAtkGroundStepC", "McAtkGroundStepd" (the gun hero's fourth is "JumpAttack4"), the recovery
 /// "McAtkgroundPre2Idle", the air steps "McJumpATKStepA" … "McJumpATKStepD", "McJumpATKEnd" and
 /// "McJumpATKToGround". Attack animations key the puppet events the kinds' event bridges listen
-/// for ("hit_attack_01" …, "attack_01" …, "attack_04_01" …).
+/// for ("hit_attack_01" …, "attack_01" …, "attack_04_01" …). The skills' animations are
+/// "Skill1" and "Skill2" (not for the shield hero, whose skills run by themselves) and the dash
+/// "SkillLuot" (HeroPuppetSkills.cpp).
 namespace HeroPuppetMoves {
 
 void Animate(ql::PuppetBuilder& b, HeroKind kind);
+/// The ready stance of a kind: how it holds its weapon.
+HeroPose ReadyPose(HeroKind kind);
+/// The skill animations of a kind.
+void AnimateSkills(ql::PuppetBuilder& b, HeroKind kind);
 
 }  // namespace HeroPuppetMoves

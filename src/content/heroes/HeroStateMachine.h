@@ -38,4 +38,17 @@ std::string Path(HeroKind kind);
 /// Loaded once per kind and shared (null, with a logged error, when the data cannot load).
 std::shared_ptr<const ql::AnimatorController> For(HeroKind kind);
 
+/// The skill sets the hero wears while a skill runs (mainSkillControll): slot 0 skill 1, 1 skill 2,
+/// 2 the dash; "anim/heroes/<puppet>Skill1.json", "…Skill2.json", "…Luot.json". Each has one state
+/// that plays the puppet's "Skill1", "Skill2" or "SkillLuot" and ends the skill with its last call
+/// (SetEffectToDefault1), and "Die" from any state. The dash's state is named "Run", so that the
+/// stick steers the dash at the dash's speed. The shield bearer has a dash set only: its skill 1
+/// and 2 are the whirlwind and the red shield (empty path).
+std::string SkillPath(HeroKind kind, int slot);
+/// Loaded once and shared; null when the kind has no set in that slot (or it cannot load).
+std::shared_ptr<const ql::AnimatorController> SkillSet(HeroKind kind, int slot);
+/// The skill records of a kind's skill 1, skill 2 and dash: the second, third and fourth of the
+/// kind's four rows in the skill table (IdSkill (kind − 1) × 4 + 2 … + 4).
+int SkillId(HeroKind kind, int slot);
+
 }  // namespace HeroStateMachine

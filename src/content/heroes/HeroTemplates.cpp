@@ -9,6 +9,7 @@
 #include "content/heroes/HeroPuppetArt.h"
 #include "content/heroes/HeroPuppetMoves.h"
 #include "content/heroes/HeroRig.h"
+#include "content/heroes/HeroSkillEffects.h"
 #include "content/heroes/HeroStateMachine.h"
 #include "content/heroes/SkipShowWhenRespawned.h"
 #include "data/holders/mc.h"
@@ -22,11 +23,14 @@
 #include "hero/StateAnimationBehavior.h"
 #include "hero/StateAnimationScript.h"
 #include "hero/mainController.h"
+#include "hero/soundMainController.h"
+#include "hero/mainSkillControll.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetBuilder.h"
 #include "platform/anim/PuppetLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneRegistry.h"
@@ -84,6 +88,29 @@ ql::BoxCollider2D& TriggerBox(ql::GameObject& go, ql::Vec2 size, ql::Vec2 offset
     box.SetOffset(offset);
     box.SetTrigger(true);
     return box;
+}
+
+// The kind's sounds: blades swing, the bow twangs, the gun cracks, the mage's spells shimmer.
+SoundATKs SoundsOf(HeroKind k) {
+    SoundATKs s;
+    auto steps = [](const char* a, const char* b, const char* c, const char* d) { return SoundATK{a, b, c, d}; };
+    switch (k) {
+        case HeroKind::Bow: s.soundATKGround = s.soundATKAir = steps("Sounds/arrow", "Sounds/arrow", "Sounds/arrow", "Sounds/arrow"); break;
+        case HeroKind::Gun: s.soundATKGround = s.soundATKAir = steps("Sounds/shot", "Sounds/shot", "Sounds/shot", "Sounds/shot"); break;
+        case HeroKind::Magic: s.soundATKGround = s.soundATKAir = steps("Sounds/magic", "Sounds/magic", "Sounds/magic", "Sounds/magic"); break;
+        case HeroKind::Sword:
+        case HeroKind::Shield:
+            s.soundATKGround = steps("Sounds/swing1", "Sounds/swing2", "Sounds/swing1", "Sounds/hit3");
+            s.soundATKAir = steps("Sounds/swing2", "Sounds/swing1", "Sounds/swing2", "Sounds/hit3");
+            break;
+    }
+    s.soundSkill = {"Sounds/magic", "Sounds/explosion", "Sounds/magic", "Sounds/explosion"};
+    s.soundDDeath = "Sounds/die";
+    s.soundDGetHit = "Sounds/hurt";
+    s.soundDJump = "Sounds/jump";
+    s.soundStart = "Sounds/appear";
+    s.soundDRun = "Sounds/step";
+    return s;
 }
 
 ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
@@ -152,6 +179,27 @@ ql::GameObject& BuildHero(ql::Engine& engine, HeroKind k) {
         hero.boxcollider2d_weapon_1 = &light;
         hero.boxcollider2d_weapon = &heavy;
     }
+    root.AddComponent<ql::AudioSource>();
+    auto& sounds = root.AddComponent<soundMainController>();
+    sounds.mySound = SoundsOf(k);
+    sounds.AudioEffectNoHeroDao = "Sounds/explosion";
+    sounds.AudioMuaTenCung = "Sounds/arrow";
+
+    auto& skills = root.AddComponent<mainSkillControll>();
+    skills.LocalSkill = HeroStateMachine::For(k);
+    for (int slot = 0; slot < 3; ++slot) {
+        MCSkill& entry = skills.MCSkills[static_cast<size_t>(slot)];
+        entry.IDSkill = HeroStateMachine::SkillId(k, slot);
+        entry.Skill = HeroStateMachine::SkillSet(k, slot);
+    }
+    skills.isHeroKhien = k == HeroKind::Shield;
+    skills.isHeroCung = k == HeroKind::Bow;
+    skills.isHeroSung = k == HeroKind::Gun;
+    if (k == HeroKind::Sword) skills.EffectNoHeroDao = HeroSkillEffects::Explosion;
+    if (k == HeroKind::Shield) {
+        skills.LocXoayKhien = &HeroSkillEffects::BuildWhirlwind(root);
+        skills.SkeletonKhienDo = &HeroSkillEffects::BuildRedShield(root);
+    }
     return root;
 }
 
@@ -207,6 +255,7 @@ void RegisterHeroTemplates() {
     StateAnimationBehavior::Register();
     StateAnimationScript::Register();
     SkipShowWhenRespawned::Register();
+    HeroSkillEffects::Register();
     for (int id = 1; id <= HeroKinds::kCount; ++id) {
         const HeroKind k = HeroKinds::FromId(id);
         ql::PuppetLibrary::Register(HeroKinds::PuppetName(k), [k] { return BuildPuppet(k); }, "Heroes");

@@ -102,6 +102,26 @@ void LockBadge(ql::GameObject& button, const std::string& name) {
 }
 
 ql::Text& HudText(ql::GameObject& parent, const std::string& name, ql::Vec2 at, ql::Vec2 offset, ql::Vec2 size, const std::string& text,
+                  float fontSize, bool bold, ql::Color color, ql::TextAlign align);
+
+// The mana a skill costs, on a small blue tag at the lower left of its button; the hero writes
+// the number ("txtMpSkill1", "txtMpSkill2").
+void PriceTag(ql::GameObject& button, const std::string& textName) {
+    ql::GameObject& tag = UiKit::Element(button, textName + "Tag", {0.f, 1.f}, {-8, 6}, {52, 28});
+    auto& pill = tag.AddComponent<ql::Image>();
+    pill.shape = ql::Image::Shape::Rounded;
+    pill.cornerRadius = 14.f;
+    pill.gradient = true;
+    pill.color = ql::Color::Hex(0x3F8FE8);
+    pill.bottomColor = ql::Color::Hex(0x1D4FA8);
+    pill.outlineWidth = 2.f;
+    pill.outlineColor = Palette::Ink;
+    pill.raycastTarget = false;
+    Art(UiKit::Element(tag, "Drop", {0.f, 0.5f}, {5, 0}, {16, 18}), HudArt::Drop);
+    HudText(tag, textName, {1.f, 0.5f}, {-6, 0}, {30, 26}, "", 18, true, Palette::Cream, ql::TextAlign::Right).shadow = 1.f;
+}
+
+ql::Text& HudText(ql::GameObject& parent, const std::string& name, ql::Vec2 at, ql::Vec2 offset, ql::Vec2 size, const std::string& text,
                   float fontSize, bool bold, ql::Color color, ql::TextAlign align) {
     ql::GameObject& go = UiKit::Element(parent, name, at, offset, size);
     auto& t = go.AddComponent<ql::Text>();
@@ -223,11 +243,13 @@ void BuildActionButtons(ql::GameObject& canvas, HudInputBridge& bridge) {
     auto& s1 = RoundButton(canvas, "Skill1", "Image_Skill_01", {-214, -160}, 100, ql::Color::Hex(0xFF9A5A), "Skill1", kSourceSkill1, nullptr);
     CooldownOverlay(s1.gameObject(), "ISkill1");
     LockBadge(s1.gameObject(), "ImageKhoa1");
+    PriceTag(s1.gameObject(), "txtMpSkill1");
     bridge.Bind("Skill1", s1);
 
     auto& s2 = RoundButton(canvas, "Skill2", "Image_Skill_02", {-70, -214}, 100, ql::Color::Hex(0xC58BFF), "Skill2", kSourceSkill2, nullptr);
     CooldownOverlay(s2.gameObject(), "ISkill2");
     LockBadge(s2.gameObject(), "ImageKhoa2");
+    PriceTag(s2.gameObject(), "txtMpSkill2");
     bridge.Bind("Skill2", s2);
 
     // Two further slots the game does not open yet: shown locked.

@@ -22,7 +22,8 @@ std::vector<MonsterKind> Build() {
          .body = {0.9f, 0.8f}, .barHeight = 1.15f, .barWidth = 0.8f, .strikePoint = {-0.6f, 0.1f}});
     add({.id = 2, .puppet = "MonsterGoblinCutter", .weapons = {Reach(1, 1, 0.2f, 1.2f), Reach(2, 2, 0.2f, 1.2f)},
          .body = {0.7f, 1.25f}, .barHeight = 1.6f, .barWidth = 0.8f});
-    add({.id = 3, .puppet = "MonsterBrambleArcher", .weapons = {}, .body = {0.7f, 1.6f}, .barHeight = 2.f});
+    add({.id = 3, .puppet = "MonsterBrambleArcher", .weapons = {}, .body = {0.7f, 1.6f}, .barHeight = 2.f,
+         .arrowPoint = ql::Vec2{-0.55f, 1.05f}});
     add({.id = 4, .puppet = "MonsterBogHound", .weapons = {Reach(1, 1, 0.f, 0.9f), Reach(2, 1, 0.f, 0.9f)},
          .body = {1.3f, 0.9f}, .barHeight = 1.35f, .strikePoint = {-0.9f, 0.1f}});
     add({.id = 5, .puppet = "MonsterStoneGrub",

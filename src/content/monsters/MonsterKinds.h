@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct MonsterKind {
     float scale = 1.f;
     /// The strikes' point ("Attack2Effect").
     ql::Vec2 strikePoint{-0.8f, 0.2f};
+    /// An archer's bow: where its arrows leave ("pointMuiTen", world units like the weapons); an
+    /// archer shoots on its drawing's event "attack_01" (SkeletonEventMonsterCung).
+    std::optional<ql::Vec2> arrowPoint{};
 };
 
 /// Every monster template of the campaign, in id order: the twelve foes, the bosses 15 and 16,

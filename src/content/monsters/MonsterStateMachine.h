@@ -18,7 +18,9 @@ struct MonsterKind;
 ///  - from anywhere "prepare_to_explode" on "isPrepareToExplode" (timed kinds), else "die" on
 ///    "isDead".
 /// Clip events: "ShakingEnable" and "ShowDustOnAttack" at heavy strikes (the swing's opening
-/// time of the puppet's clip), "ShowDustOnMove" at the footfalls of heavy walkers.
+/// time of the puppet's clip), "ShowDustOnMove" at the footfalls of heavy walkers; the sounds
+/// "PlayAudioAtk1" (every attack), "PlayAudioStart", "PlayAudioGetHit" and "PlayAudioDeath" as
+/// their clips begin (soundEnemyControll plays them).
 namespace MonsterStateMachine {
 /// The resource path of a kind's machine ("anim/monsters/MonsterMossling.json").
 std::string Path(const MonsterKind& kind);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/monsters/DamageLabelRise.h"
+#include "content/monsters/MonsterArrow.h"
 #include "content/monsters/MonsterBarRenderer.h"
 #include "content/monsters/MonsterEffects.h"
 #include "content/monsters/MonsterGalleryScene.h"
@@ -12,10 +13,15 @@
 #include "content/monsters/MonsterWeaponSwing.h"
 #include "enemies/ChangeColorEnemy.h"
 #include "enemies/EnemyControll.h"
+#include "enemies/EnemyGetSkillControll.h"
 #include "enemies/EnemyWeaponController.h"
+#include "enemies/soundEnemyControll.h"
+#include "enemies/EventAttackEnemy.h"
+#include "enemies/SkeletonEventMonsterCung.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Puppet.h"
 #include "platform/anim/PuppetLibrary.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneRegistry.h"
@@ -112,6 +118,12 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     puppet.defaultMix = 0.06f;
     Weapons(skeleton, kind, ql::Layers::NameToLayer("EnemyReach"));
     Child(skeleton, "Attack2Effect", kind.strikePoint / kind.scale, enemyLayer);
+    skeleton.AddComponent<EventAttackEnemy>();
+    if (kind.arrowPoint) {
+        auto& bow = skeleton.AddComponent<SkeletonEventMonsterCung>();
+        bow.arrow = MonsterArrow::Name;
+        bow.pointMuiTen = &Child(skeleton, "pointMuiTen", *kind.arrowPoint / kind.scale, enemyLayer);
+    }
 
     ql::GameObject& feet = Child(root, "Feet", {}, ql::Layers::NameToLayer("EnemyFeet"));
     auto& stand = feet.AddComponent<ql::BoxCollider2D>();
@@ -126,6 +138,7 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     anim.SetController(MonsterStateMachine::For(kind));
     root.AddComponent<ChangeColorEnemy>();
     auto& enemy = root.AddComponent<EnemyControll>();
+    root.AddComponent<EnemyGetSkillControll>();
     enemy.m_nID = kind.id;
     enemy.IsBoss = kind.boss;
     enemy.m_goBloodEffect = MonsterEffects::Blood;
@@ -134,6 +147,12 @@ ql::GameObject& BuildMonster(ql::Engine& e, const MonsterKind& kind) {
     enemy.m_goExplosionEffect = MonsterEffects::Explosion;
     HealthBar(root, kind, enemy);
     DamageLabel(root, kind);
+    root.AddComponent<ql::AudioSource>();
+    auto& sounds = root.AddComponent<soundEnemyControll>();
+    sounds.soundATK1 = "Sounds/monsterAttack";
+    sounds.soundDeath = kind.boss ? "Sounds/explosion" : "Sounds/monsterDeath";
+    sounds.soundGetHit = "Sounds/monsterHit";
+    sounds.soundStart = "Sounds/monsterAppear";
     return root;
 }
 
@@ -162,6 +181,7 @@ void SetUpLayers() {
 void RegisterMonsterTemplates() {
     MonsterTemplates::SetUpLayers();
     MonsterEffects::Register();
+    MonsterArrow::Register();
     // The state behaviours the monsters' state machines (assets/anim/monsters) name.
     MonsterWeaponSwing::Register();
     DamageLabelRise::Register();

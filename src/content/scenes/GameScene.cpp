@@ -1,10 +1,13 @@
 #include "campaign/CampingControl.h"
+#include "campaign/TutorialGame.h"
 #include "content/battlefield/BattleOverlay.h"
 #include "content/battlefield/BattlefieldArt.h"
 #include "content/battlefield/BattlefieldTheme.h"
 #include "content/battlefield/CameraRig.h"
 #include "content/hud/BattleHud.h"
+#include "content/hud/TutorialHud.h"
 #include "content/items/ItemContent.h"
+#include "content/scenes/EconomyScenes.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "data/PublicClass.h"
@@ -12,12 +15,16 @@
 #include "data/holders/monster.h"
 #include "data/holders/monsterFx.h"
 #include "data/holders/player.h"
+#include "hero/CharacterToGroundEffect.h"
+#include "menus/PauseMenuGame.h"
+#include "menus/soundCampaingControll.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/ui/Button.h"
 #include "stage/CameraFollow.h"
 #include "stage/GrassBorn.h"
 #include "stage/Parallax.h"
@@ -72,6 +79,9 @@ ql::GameObject& Ground(ql::Engine& engine, const BattlefieldTheme& theme) {
     auto& art = ground.AddComponent<ql::ShapeRenderer>();
     art.SetMesh(BattlefieldArt::Ground(theme));
     art.sortingOrder = kGroundOrder;
+    // The hero landing on the ground kicks up dust (effects draw their own random numbers, so
+    // the battle plays as without it).
+    ground.AddComponent<CharacterToGroundEffect>().ToGroundEffect = "HeroRunDust";
     return ground;
 }
 
@@ -103,6 +113,7 @@ CampingControl& LevelController(ql::Engine& engine) {
     music.loop = true;
     music.playOnAwake = true;
     music.SetVolume(PublicClass::music);
+    background.AddComponent<soundCampaingControll>();
     auto& level = background.AddComponent<CampingControl>();
     for (const BattlefieldTheme& theme : BattlefieldThemes()) level.Background.push_back({theme.levels, theme.name, theme.tileTemplate()});
     for (int kind = 1; kind <= 5; ++kind) level.MainCharacter.push_back("Hero" + std::to_string(kind));
@@ -110,9 +121,18 @@ CampingControl& LevelController(ql::Engine& engine) {
     return level;
 }
 
-void ChooseWeather(ql::Engine& engine, const BattlefieldTheme& theme) {
+WeatherControll& ChooseWeather(ql::Engine& engine, const BattlefieldTheme& theme) {
     auto& weather = engine.CreateObject("Weather").AddComponent<WeatherControll>();
     for (const std::string& w : theme.weathers) weather.weathers.push_back({w, w});
+    return weather;
+}
+
+/// The HUD's pause button (which Esc and the gamepad's Start press too) opens the pause overlay.
+void PauseButton(ql::Engine& engine) {
+    ql::GameObject* pause = engine.FindIncludingInactive("btnPause");
+    ql::Button* button = pause ? pause->GetComponent<ql::Button>() : nullptr;
+    if (!button) return;
+    button->AddOperation(pause->AddComponent<PauseMenuGame>(), "Pause_OnClick");
 }
 
 /// The clock pulses once it turns red; the level controller switches the pulse on.
@@ -143,11 +163,16 @@ void BuildGameScene(ql::Engine& engine) {
     ParallaxLayer(engine, "NearHills", theme, 1, kHillsDrift, kHillsOrder);
     ql::GameObject& ground = Ground(engine, theme);
     GrowGrass(engine, ground, theme);
-    ChooseWeather(engine, theme);
+    WeatherControll& weather = ChooseWeather(engine, theme);
 
-    BuildBattleHud(engine);
+    ql::GameObject& hud = BuildBattleHud(engine);
+    weather.PanelTutorialGame = &BuildTutorialPanel(hud).gameObject();
     ClockAlarm(engine);
+    PauseButton(engine);
+    BuildCustomShopButton(engine);
 
     CampingControl& level = LevelController(engine);
     BuildBattleOverlay(engine, level, *camera.GetComponent<CameraFollow>());
+    // The boss theme takes over once the boss banner shows.
+    level.gameObject().GetComponent<soundCampaingControll>()->BossBanner = level.TextIsBoss.get();
 }

@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "content/art/Landscape.h"
+#include "content/audio/MenuMusic.h"
 #include "content/scenes/LaunchScenes.h"
 #include "content/ui/Pulse.h"
 #include "content/ui/UiKit.h"
+#include "menus/SaveNotice.h"
 #include "menus/TapToPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -59,6 +61,7 @@ void PaintCrest(ql::Painter& p, const ql::Rect& r, ql::Color tint) {
 }  // namespace
 
 void BuildStartGameScene(ql::Engine& engine) {
+    BuildMenuMusic(engine);
     ql::GameObject& canvas = ql::Canvas::Create(engine, "Canvas");
 
     UiKit::Backdrop(canvas, Landscape::Mood::Dusk, 6.f);
@@ -107,4 +110,25 @@ void BuildStartGameScene(ql::Engine& engine) {
     ql::GameObject& ver = UiKit::Element(canvas, "Version", {1.f, 1.f}, {-20, -16}, {300, 24});
     auto& verText = UiKit::Label(ver, "VersionText", "v0.1  ·  Tavro", 16, false, ql::Color{1, 1, 1, 0.55f}, ql::TextAlign::Right);
     (void)verText;
+
+    // The message box about saved files, over everything (its dimmed backdrop takes the taps).
+    ql::GameObject& notices = UiKit::Fill(canvas, "SaveNotice");
+    auto& notice = notices.AddComponent<SaveNotice>();
+    ql::GameObject& panel = UiKit::Fill(notices, "SaveNoticePanel");
+    auto& dim = panel.AddComponent<ql::Image>();
+    dim.color = ql::Color{0.02f, 0.01f, 0.06f, 0.72f};
+    dim.shape = ql::Image::Shape::Rect;
+    ql::GameObject& card = UiKit::Element(panel, "SaveNoticeCard", {0.5f, 0.5f}, {0, 0}, {880, 420});
+    UiKit::Panel(card, UiKit::Palette::Panel.WithAlpha(1.f), UiKit::Palette::PanelDeep.WithAlpha(1.f), 22.f);
+    ql::GameObject& heading = UiKit::Element(card, "SaveNoticeTitle", {0.5f, 0.f}, {0, 22}, {800, 50});
+    auto& headingText = UiKit::Label(heading, "SaveNoticeTitleText", "About your saved game", 34, true, UiKit::Palette::Gold);
+    headingText.shadow = 2.f;
+    ql::GameObject& body = UiKit::Element(card, "SaveNoticeText", {0.5f, 0.f}, {0, 86}, {800, 230});
+    auto& bodyText = UiKit::Label(body, "SaveNoticeMessage", "", 21, false, UiKit::Palette::Cream, ql::TextAlign::Left);
+    bodyText.wrap = true;
+    auto& ok = UiKit::PillButton(card, "btnSaveNoticeOk", "OK", {0.5f, 1.f}, {0, -24}, {220, 64}, UiKit::Palette::Green,
+                                 UiKit::Palette::GreenDeep);
+    ok.AddOperation(notice, "PressOk");
+    notice.Panel = &panel;
+    notice.Message = &bodyText;
 }

@@ -41,8 +41,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (advancing_ > 0) {
         pendingController_ = std::move(controller);
         pendingSwap_ = true;
+        pendingPlays_.clear();
         return;
     }
+    pendingSwap_ = false;
+    pendingPlays_.clear();
     ApplyController(std::move(controller));
 }
 
@@ -259,6 +262,18 @@ float Animator::GetClipLength(std::string_view clip) const {
 }
 
 bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (pendingSwap_) {
+        const AnimatorController* next = pendingController_.get();
+        bool found = false;
+        for (int l = 0; next && l < static_cast<int>(next->layers.size()) && !found; ++l)
+            found = (layer < 0 || layer == l) && next->FindState(l, state) >= 0;
+        if (!found) {
+            Warn(state, "no state in the coming machine named");
+            return false;
+        }
+        pendingPlays_.push_back({std::string(state), layer, normalizedTime});
+        return true;
+    }
     if (!controller_) return false;
     int li = layer, si = -1;
     if (layer < 0) {
@@ -437,6 +452,9 @@ void Animator::Advance(float dt) {
     if (advancing_ == 0 && pendingSwap_) {
         pendingSwap_ = false;
         ApplyController(std::move(pendingController_));
+        std::vector<PendingPlay> plays = std::move(pendingPlays_);
+        pendingPlays_.clear();
+        for (const PendingPlay& p : plays) Play(p.state, p.layer, p.normalizedTime);
     }
 }
 

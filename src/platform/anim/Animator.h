@@ -45,6 +45,9 @@ public:
     bool SetController(std::string_view resourcePath);
     const AnimatorController* controller() const { return controller_.get(); }
     const std::shared_ptr<const AnimatorController>& sharedController() const { return controller_; }
+    /// The machine that plays from the next animation phase on: the one a pending swap brings, else
+    /// the current one.
+    const AnimatorController* nextController() const { return pendingSwap_ ? pendingController_.get() : controller_.get(); }
 
     // ---- parameters: unknown names and wrong types are ignored with one log line per name ----
     void SetBool(std::string_view name, bool value);
@@ -63,7 +66,9 @@ public:
     void SetSpeed(float s) { speed_ = s; }
 
     /// Switches a layer to a state now, at `normalizedTime`; layer −1 searches every layer for the
-    /// name. False (and a log line) when no state has the name.
+    /// name. False (and a log line) when no state has the name. After a swap that waits for the
+    /// end of the animation phase (SetController inside a clip event or state behaviour) the state
+    /// is one of the coming machine's, played as that machine takes over.
     bool Play(std::string_view state, int layer = -1, float normalizedTime = 0.f);
     /// The current state of a layer; an empty info (stateIndex −1) when there is no machine.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
@@ -134,6 +139,13 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::shared_ptr<const AnimatorController> pendingController_;
     bool pendingSwap_ = false;
+    // A Play asked for after a pending swap: applied to the coming machine.
+    struct PendingPlay {
+        std::string state;
+        int layer = -1;
+        float normalizedTime = 0.f;
+    };
+    std::vector<PendingPlay> pendingPlays_;
     uint64_t switchSerial_ = 0;  // grows on every state change and machine swap
     PoolVector<Value> values_;
     PoolVector<Layer> layers_;

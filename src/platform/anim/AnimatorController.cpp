@@ -5,7 +5,14 @@
 
 namespace ql {
 namespace {
-std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quote(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out.push_back('"');
+    out.append(s);
+    out.push_back('"');
+    return out;
+}
 
 const char* TypeName(AnimatorParameterType t) {
     switch (t) {

@@ -70,11 +70,12 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
-    if (clear) particles_.clear();
+    if (clear) Clear();
 }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
+    if (count > 0) boundsDirty_ = true;
 }
 
 void ParticleSystem::Spawn() {
@@ -176,10 +177,17 @@ void ParticleSystem::Advance(float dt) {
         }
     }
 
-    // Bounds of what will be drawn.
+    // The bounds follow when they are asked for (drawing, measuring): a run that draws nothing
+    // never works them out.
+    boundsDirty_ = true;
+}
+
+Rect ParticleSystem::bounds() const {
+    if (!boundsDirty_) return bounds_;
+    boundsDirty_ = false;
     if (particles_.empty()) {
         bounds_ = {};
-        return;
+        return bounds_;
     }
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const Particle& p : particles_) {
@@ -189,6 +197,7 @@ void ParticleSystem::Advance(float dt) {
     }
     const Rect local{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     bounds_ = worldSpace ? local : WorldBoundsOf(local);
+    return bounds_;
 }
 
 const WorldMesh& ParticleSystem::LookMesh() const {

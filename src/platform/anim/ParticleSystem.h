@@ -80,7 +80,10 @@ public:
     void Play();
     /// Stops emitting; live particles play out (all vanish at once with `clear`).
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        particles_.clear();
+        boundsDirty_ = true;
+    }
     /// Emits `count` particles now.
     void Emit(int count);
     /// Emitting or particles still alive.
@@ -93,7 +96,8 @@ public:
     /// Advances by `dt` game seconds (the animation system calls it every frame).
     void Advance(float dt);
 
-    Rect bounds() const override { return bounds_; }
+    /// What the live particles cover (world units), worked out on demand after each advance.
+    Rect bounds() const override;
     void Draw(WorldDrawList& list) override;
     void Awake() override;
     void OnEnable() override;
@@ -118,7 +122,8 @@ private:
     float emitDebt_ = 0.f;
     bool playing_ = false;
     bool cycleStarted_ = false;
-    Rect bounds_{};
+    mutable Rect bounds_{};
+    mutable bool boundsDirty_ = false;
     std::minstd_rand rng_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -61,6 +62,24 @@ std::vector<unsigned char> ToDevice(const std::vector<float>& mono) {
 }
 }  // namespace
 
+namespace {
+// The sound library's own complaints ("ALSA lib … cannot find card '0'") go straight to standard
+// error while SDL looks for a device. On a machine without a sound card they say nothing a player
+// can act on, so they are dropped unless the log is verbose; the game's one line about it is in
+// the log as information.
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenSoundLibrary() {
+    if (Log::verbose()) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;  // not on this machine: nothing will speak
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&SilentAlsaError);
+    // The library stays loaded: SDL uses it (and the handler) from now on.
+}
+}  // namespace
+
 void AudioSystem::PreferDummyDriver() {
     if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
@@ -72,12 +91,13 @@ AudioSystem::~AudioSystem() { StopAll(); }
 bool AudioSystem::Open() {
     if (g_device.tried) return g_device.open;
     g_device.tried = true;
+    QuietenSoundLibrary();
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no sound: the audio system cannot start (") + SDL_GetError() + ")");
+        Log::Info(std::string("no sound: the audio system cannot start (") + SDL_GetError() + ")");
         return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("no sound: the audio device cannot be opened (") + Mix_GetError() + ")");
+        Log::Info(std::string("no sound: the audio device cannot be opened (") + Mix_GetError() + ")");
         return false;
     }
     Mix_QuerySpec(&g_device.rate, &g_device.format, &g_device.channels);

@@ -25,7 +25,9 @@ void Log::Write(Level level, std::string_view line) {
         g_sink(level, line);
         return;
     }
-    if (g_quiet && (level == Level::Info || level == Level::Debug)) return;
+    // Standard error is for what a user must act on: warnings and errors. Information lines
+    // ("PlayerDie 1") go there only with --verbose.
+    if (level == Level::Info && (g_quiet || !g_verbose)) return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
 }
 
@@ -36,6 +38,7 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::SetVerbose(bool verbose) { g_verbose = verbose; }
+bool Log::verbose() { return g_verbose; }
 void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
 
 }  // namespace ql

@@ -4,8 +4,9 @@
 
 namespace ql {
 
-/// The platform log: one line per call to standard error, prefixed with the level.
-/// Tests can capture the lines with Log::SetSink.
+/// The platform log: one line per call to standard error, prefixed with the level. Warnings and
+/// errors always go out; information and debug lines only with verbose logging (--verbose).
+/// Tests can capture the lines with Log::SetSink (which gets information lines too).
 class Log {
 public:
     enum class Level { Debug, Info, Warning, Error };
@@ -21,6 +22,7 @@ public:
     /// Replaces the output (nullptr restores standard error). Returns the previous sink.
     static Sink SetSink(Sink sink);
     static void SetVerbose(bool verbose);
+    static bool verbose();
     /// Silences Info and Debug lines (warnings and errors still go out).
     static void SetQuiet(bool quiet);
 };

@@ -28,8 +28,13 @@ public:
     /// Called by the engine once per frame with the unscaled frame time.
     static void Advance(double seconds);
 
-    /// Parses "YYYY-MM-DD HH:MM:SS" (local time). nullopt when the text does not match exactly.
-    static std::optional<TimePoint> ParseLocal(std::string_view text);
+    /// Parses "YYYY-MM-DD HH:MM:SS" (local time): two digits for every field but the year's four,
+    /// a day that exists in that month, 00:00:00 to 23:59:59, and a year from kFirstYear to
+    /// kLastYear (what the clock can hold). nullopt when the text is not such a time; `why`, when
+    /// given, then says what is wrong.
+    static std::optional<TimePoint> ParseLocal(std::string_view text, std::string* why = nullptr);
+    static constexpr int kFirstYear = 1678;
+    static constexpr int kLastYear = 2261;
     /// Formats as "YYYY-MM-DD HH:MM:SS" in local time.
     static std::string FormatLocal(TimePoint t);
 };

@@ -13,38 +13,51 @@
 
 namespace ql {
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view content) {
+std::filesystem::path AtomicFile::TemporaryOf(const std::filesystem::path& path) {
+    return path.string() + std::string(kTemporarySuffix);
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view content, std::string* reason) {
+    auto fail = [&](const std::string& what, int error) {
+        const std::string why = what + ": " + std::strerror(error);
+        if (reason) *reason = why;
+        else Log::Error(why);
+        return false;
+    };
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const auto temp = path.string() + ".tmp";
+    const auto temp = TemporaryOf(path).string();
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("cannot write " + temp + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return fail("cannot write " + temp, errno);
     const char* data = content.data();
     size_t left = content.size();
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::Error("cannot write " + temp + ": " + std::strerror(errno));
+            const int error = errno;
             ::close(fd);
             ::unlink(temp.c_str());
-            return false;
+            return fail("cannot write " + temp, error);
         }
         data += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        Log::Error("cannot flush " + temp + ": " + std::strerror(errno));
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return fail("cannot flush " + temp, error);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return fail("cannot flush " + temp, error);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::Error("cannot replace " + path.string() + ": " + std::strerror(errno));
+        const int error = errno;
         ::unlink(temp.c_str());
-        return false;
+        return fail("cannot replace " + path.string(), error);
     }
     const auto dir = path.has_parent_path() ? path.parent_path().string() : std::string(".");
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -45,15 +48,30 @@ std::filesystem::path Paths::DefaultResourcesDirectory() {
 
 const std::filesystem::path& Paths::DataDirectory() {
     if (g_data.empty()) g_data = DefaultDataDirectory();
-    std::error_code ec;
-    std::filesystem::create_directories(g_data, ec);
-    if (ec) Log::Error("cannot create data directory " + g_data.string() + ": " + ec.message());
+    // Made on first use. A folder that cannot be made is not an error yet: the first write into
+    // it is reported (DataWriteReport), reads find nothing and use the shipped data.
+    static std::filesystem::path made;
+    if (made != g_data) {
+        made = g_data;
+        std::error_code ec;
+        std::filesystem::create_directories(g_data, ec);
+        if (ec) Log::Debug("cannot create data directory " + g_data.string() + ": " + ec.message());
+    }
     return g_data;
 }
 
 const std::filesystem::path& Paths::ResourcesDirectory() {
     if (g_resources.empty()) g_resources = DefaultResourcesDirectory();
     return g_resources;
+}
+
+std::filesystem::path Paths::MakeTemporaryDirectory(const std::string& prefix, std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+        error = "cannot make a temporary folder " + pattern + ": " + std::strerror(errno);
+        return {};
+    }
+    return pattern;
 }
 
 void Paths::SetDataDirectory(std::filesystem::path dir) { g_data = std::move(dir); }

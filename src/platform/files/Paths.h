@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace ql {
 
@@ -14,6 +15,10 @@ public:
 
     static void SetDataDirectory(std::filesystem::path dir);
     static void SetResourcesDirectory(std::filesystem::path dir);
+
+    /// Makes a new, empty folder "<system temp>/<prefix>XXXXXX" for a run that must not touch the
+    /// player's data; empty (and `error` set) when none could be made.
+    static std::filesystem::path MakeTemporaryDirectory(const std::string& prefix, std::string& error);
 
     /// Platform defaults: SDL's per-user preference path and the "assets" folder next to the binary.
     static std::filesystem::path DefaultDataDirectory();

@@ -2,16 +2,45 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/DataWriteReport.h"
 #include "platform/files/Paths.h"
 
 namespace ql {
 
 std::filesystem::path PreferenceStore::FilePath() { return Paths::DataDirectory() / "preferences.json"; }
 
-PreferenceStore::Store& PreferenceStore::Loaded() {
+namespace {
+// An integer of the file as the store holds it; nullopt when it does not fit an int.
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::string Shown(const nlohmann::json& value) {
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+}  // namespace
+
+PreferenceStore::Store& PreferenceStore::Raw() {
     static Store store;
+    return store;
+}
+
+PreferenceStore::Store& PreferenceStore::Loaded() {
+    Store& store = Raw();
     if (store.loaded) return store;
     store.loaded = true;
     store.dirty = false;
@@ -19,19 +48,34 @@ PreferenceStore::Store& PreferenceStore::Loaded() {
     store.path = FilePath();
     auto text = AtomicFile::Read(store.path);
     if (!text) return store;
+    nlohmann::json doc;
     try {
-        auto doc = nlohmann::json::parse(*text);
+        doc = nlohmann::json::parse(*text);
         if (!doc.is_object()) throw std::runtime_error("top level is not an object");
-        for (auto& [key, value] : doc.items()) {
-            if (value.is_number_integer()) store.values[key] = value.get<int>();
-            else if (value.is_string()) store.values[key] = value.get<std::string>();
-            else throw std::runtime_error("key \"" + key + "\" holds neither an integer nor a string");
-        }
     } catch (const std::exception& e) {
-        store.values.clear();
         auto aside = AtomicFile::KeepAside(store.path);
         Log::Error("preference file " + store.path.string() + " is damaged (" + e.what() +
                    "); starting from defaults, the old file is kept as " + aside.string());
+        return store;
+    }
+    // Every key that holds an int or a string is kept; any other value is left out, and the file
+    // as it was is kept aside so nothing is lost.
+    std::string unreadable;
+    for (auto& [key, value] : doc.items()) {
+        std::optional<int> number;
+        if (value.is_number_integer()) number = IntOf(value);
+        if (number) store.values[key] = *number;
+        else if (value.is_string()) store.values[key] = value.get<std::string>();
+        else unreadable += (unreadable.empty() ? "" : ", ") + ("\"" + key + "\": " + Shown(value));
+    }
+    if (!unreadable.empty()) {
+        const std::filesystem::path aside = store.path.string() + ".unreadable";
+        std::string reason;
+        const bool kept = AtomicFile::Write(aside, *text, &reason);
+        Log::Warning("preference file " + store.path.string() + ": left out what is neither an integer of the int range "
+                     "nor a string (" + unreadable + "); the other keys are kept" +
+                     (kept ? ", the file as it was is kept as " + aside.string() : ""));
+        store.dirty = true;
     }
     return store;
 }
@@ -100,14 +144,23 @@ bool PreferenceStore::Flush() {
         if (auto* i = std::get_if<int>(&value)) doc[key] = *i;
         else doc[key] = std::get<std::string>(value);
     }
-    if (!AtomicFile::Write(s.path, doc.dump(2) + "\n")) return false;
+    // Text that is not valid UTF-8 (a string written from raw bytes) cannot go into JSON as it
+    // is: each bad byte is written as U+FFFD, and the rest of the preferences are saved as usual.
+    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!s.warnedText && text != doc.dump(2, ' ', false, nlohmann::json::error_handler_t::ignore) + "\n") {
+        s.warnedText = true;
+        Log::Warning("preference file " + s.path.string() + ": text that is not valid UTF-8 was saved with U+FFFD in place of its bad bytes");
+    }
+    std::string reason;
+    if (!AtomicFile::Write(s.path, text, &reason)) {
+        DataWriteReport::Failed(s.path, reason);
+        return false;
+    }
+    DataWriteReport::Succeeded();
     s.dirty = false;
     return true;
 }
 
-void PreferenceStore::Reset() {
-    auto& s = Loaded();
-    s.loaded = false;
-}
+void PreferenceStore::Reset() { Raw().loaded = false; }
 
 }  // namespace ql

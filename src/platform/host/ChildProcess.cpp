@@ -11,6 +11,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/host/StopSignal.h"
+
 extern char** environ;
 
 namespace ql {
@@ -50,7 +52,13 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& args, con
 
     char buf[4096];
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    bool passedOn = false;
     while (true) {
+        // Asked to stop: the child is asked too and ends at its next frame.
+        if (StopSignal::Requested() && !passedOn) {
+            kill(pid, SIGTERM);
+            passedOn = true;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0) {
             kill(pid, SIGKILL);

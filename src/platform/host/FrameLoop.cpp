@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/host/AppHost.h"
+#include "platform/host/StopSignal.h"
 
 namespace ql {
 
@@ -15,6 +16,9 @@ long FrameLoop::Run(long maxFrames) {
     auto due = last;
     long frames = 0;
     while (maxFrames < 0 || frames < maxFrames) {
+        const auto frameStart = Clock::now();
+        // A signal asks as a closed window does.
+        if (StopSignal::Requested() && !engine_.quitRequested()) engine_.RequestQuit();
         if (def_.stopOnQuit && engine_.quitRequested()) break;
         if (def_.window && !def_.window->PumpInput(engine_.input())) {
             engine_.RequestQuit();
@@ -34,6 +38,9 @@ long FrameLoop::Run(long maxFrames) {
             due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(def_.fixedSeconds));
             std::this_thread::sleep_until(due);
         }
+        if (def_.minSeconds > 0.0)
+            std::this_thread::sleep_until(
+                frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(def_.minSeconds)));
         if (def_.stopAfter && def_.stopAfter(frames)) break;
     }
     return frames;

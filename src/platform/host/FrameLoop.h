@@ -8,14 +8,16 @@ class AppHost;
 class Engine;
 
 /// The one frame loop of the program, for a window, headless runs and the bot alike. Each frame:
-///   1. stop if the engine has been asked to quit (when `stopOnQuit`) or `maxFrames` have run;
+///   1. a stop signal (StopSignal: SIGTERM, Ctrl-C) asks the engine to quit; stop if the engine
+///      has been asked to quit (when `stopOnQuit`) or `maxFrames` have run;
 ///   2. read the window's input (when `window`); a closed window asks the engine to quit, and
 ///      stops the loop here when `stopOnQuit`;
 ///   3. `beforeFrame`;
 ///   4. one engine frame of `fixedSeconds`, or of the real time since the previous frame when
 ///      `fixedSeconds` is 0; either way at most `maxSeconds`;
 ///   5. `afterFrame`;
-///   6. with `paceToRealTime`, sleep until the frame's share of real time has passed;
+///   6. with `paceToRealTime`, sleep until the frame's share of real time has passed; with
+///      `minSeconds`, until at least that much real time has passed since the frame began;
 ///   7. stop if `stopAfter` says so.
 class FrameLoop {
 public:
@@ -27,6 +29,9 @@ public:
         /// Keeps fixed frames to real time (fixedSeconds of real time each), for a window
         /// showing a game that is not driven by the player's clock.
         bool paceToRealTime = false;
+        /// The frame cap: a frame takes at least this much real time (the loop sleeps the rest).
+        /// 0: no cap, as for headless runs.
+        double minSeconds = 0.0;
         /// The window whose input is read before each frame; nullptr for none.
         AppHost* window = nullptr;
         bool stopOnQuit = true;

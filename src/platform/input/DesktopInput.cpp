@@ -65,6 +65,12 @@ bool DesktopInput::Pump(Input& input, const Renderer2D& renderer) {
                 input.QueuePointer({PointerEvent::Type::Move,
                                     renderer.WindowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                input.QueueWheel({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

@@ -6,6 +6,8 @@ namespace ql {
 
 void Input::QueuePointer(const PointerEvent& e) { queuedPointer_.push_back(e); }
 
+void Input::QueueWheel(Vec2 notches) { queuedWheel_ = queuedWheel_ + notches; }
+
 void Input::SetKey(int key, bool down) {
     if (down) {
         if (!keys_.contains(key)) queuedKeysDown_.insert(key);
@@ -81,6 +83,8 @@ void Input::BeginFrame() {
         if (e.type == PointerEvent::Type::Down) pointerHeld_ = true;
         if (e.type == PointerEvent::Type::Up) pointerHeld_ = false;
     }
+    frameWheel_ = queuedWheel_;
+    queuedWheel_ = {};
     keysDown_.swap(queuedKeysDown_);
     queuedKeysDown_.clear();
     for (auto& [name, b] : buttons_) {

@@ -29,6 +29,12 @@ public:
     Vec2 pointerPosition() const { return pointerPosition_; }
     bool pointerHeld() const { return pointerHeld_; }
 
+    // ---- mouse wheel ----
+    /// Adds wheel movement in notches (x right, y away from the user: up), at the pointer.
+    void QueueWheel(Vec2 notches);
+    /// Wheel movement of this frame, in notches.
+    Vec2 wheel() const { return frameWheel_; }
+
     // ---- keys (platform key codes) ----
     void SetKey(int key, bool down);
     bool GetKey(int key) const { return keys_.contains(key); }
@@ -70,6 +76,7 @@ private:
     std::vector<PointerEvent> queuedPointer_, framePointer_;
     Vec2 pointerPosition_{};
     bool pointerHeld_ = false;
+    Vec2 queuedWheel_{}, frameWheel_{};
     std::unordered_set<int> keys_, keysDown_, queuedKeysDown_;
     std::unordered_map<std::string, Button> buttons_;
     std::unordered_map<std::string, std::unordered_map<int, float>> axes_;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -115,10 +114,15 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateWindowed(const std::string& title,
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // Video drivers without a screen (SDL's "offscreen" and "dummy") get the software renderer:
+    // there is no GPU to show frames on, and a GL context on an offscreen surface never shows
+    // one, so everything drawn into it stays queued and the memory grows with every frame.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool screenless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
     const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     // The software renderer draws straight into the window's own pixels (no OpenGL test window).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (chosen || !NoGraphicsDevice()) {
+    if (!screenless && (chosen || !NoGraphicsDevice())) {
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (r->renderer_ && !chosen && SoftwareOpenGl(r->renderer_)) {
             SDL_DestroyRenderer(r->renderer_);
@@ -132,6 +136,12 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateWindowed(const std::string& title,
     }
     r->Setup();
     return r;
+}
+
+int Renderer2D::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 std::unique_ptr<Renderer2D> Renderer2D::CreateOffscreen(int width, int height) {
@@ -275,22 +285,8 @@ void Renderer2D::EndFrame() {
     DrawRecorded();
     if (!window_) return;
     SDL_RenderPresent(renderer_);
-    if (raster_) PaceSoftwareWindow();
 }
 
-// A software window shows every frame at once: without waiting for the display, a game on the
-// player's clock would draw as fast as it can. Frames are held to the display's refresh.
-void Renderer2D::PaceSoftwareWindow() {
-    SDL_DisplayMode mode;
-    const int index = SDL_GetWindowDisplayIndex(window_);
-    const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / hz));
-    const auto now = std::chrono::steady_clock::now();
-    nextPresent_ += period;
-    if (nextPresent_ < now - period) nextPresent_ = now;  // fell behind: start again from now
-    std::this_thread::sleep_until(nextPresent_);
-    presentWait_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-}
 
 void Renderer2D::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture) {
     if (vertices.empty()) return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -38,6 +37,7 @@ enum class TextAlign { Left, Center, Right };
 /// drawn when the frame is put out (EndFrame, a screenshot). A window opens with SDL's renderer
 /// for the graphics card where there is one, and with the software renderer where there is none
 /// or where OpenGL itself draws in software; SDL's render-driver hint, when set, decides instead.
+/// Video drivers without a screen always get the software renderer.
 class Renderer2D {
 public:
     static constexpr int LogicalWidth = 1280;
@@ -60,14 +60,14 @@ public:
     /// The CPU drawing of the frame being drawn, or nullptr when SDL draws (graphics card, or CPU
     /// drawing off).
     FrameRaster* raster();
+    /// Frames a second of the window's display; 0 when not known (or no window).
+    int refreshRate() const;
 
     /// Clears to the background colour.
     void BeginFrame();
-    /// Puts the frame out: draws what was recorded (software) and shows it (windowed; a software
-    /// window at most once a display refresh, as a synchronised one would).
+    /// Puts the frame out: draws what was recorded (software) and shows it (windowed; the frame
+    /// loop holds a window to the display's refresh).
     void EndFrame();
-    /// Seconds the last EndFrame waited for the display's refresh (software windows).
-    double presentWaitSeconds() const { return presentWait_; }
     void SetClearColor(Color c) { clear_ = c; }
 
     /// Draws indexed triangles (untextured when texture is 0).
@@ -104,7 +104,6 @@ private:
     FrameRaster& Recording();
     /// Draws the recorded drawing into the frame.
     void DrawRecorded();
-    void PaceSoftwareWindow();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -115,8 +114,6 @@ private:
     std::unique_ptr<FrameRaster> raster_;
     bool cpuDrawing_ = true;
     int frameX_ = 0, frameY_ = 0;  // the canvas's corner in the output (letterbox)
-    std::chrono::steady_clock::time_point nextPresent_{};
-    double presentWait_ = 0.0;
 };
 
 }  // namespace ql

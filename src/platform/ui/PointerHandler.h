@@ -14,6 +14,10 @@ public:
     virtual void OnPointerDrag(Vec2 position) {}
     /// `inside` tells whether the release happened over the handler's object.
     virtual void OnPointerUp(Vec2 position, bool inside) {}
+    /// A handler that scrolls (a scroll view) takes over a press from a handler inside it once
+    /// the pointer has moved further than a tap (UISystem::DragThreshold): the inner handler gets
+    /// a release outside (no click), this one the press where it began and the drag.
+    virtual bool TakesDrag() const { return false; }
 };
 
 }  // namespace ql

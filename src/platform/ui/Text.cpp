@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Painter.h"
@@ -19,7 +20,9 @@ void Text::Draw(Renderer2D& renderer, Painter& painter, const Rect& rect, const 
         // Draw in the unrotated box around the rotated top-left's pivot.
         box = {toCanvas.tx + rect.x * sx, toCanvas.ty + rect.y * sy, rect.w * sx, rect.h * sy};
     }
-    const float size = fontSize * sy;
+    float size = fontSize * sy;
+    if (minFontSize > 0.f && !wrap)
+        while (size > minFontSize * sy && renderer.MeasureText(text, size, bold).x > box.w) size = std::max(minFontSize * sy, size - sy);
     const Color c = color * tint;
     if (shadow > 0.f) {
         Rect s = box;

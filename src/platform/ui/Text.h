@@ -16,6 +16,9 @@ public:
     bool bold = false;
     TextAlign alignment = TextAlign::Center;
     bool wrap = true;
+    /// When above 0 and the text does not wrap, a line too wide for its box is drawn smaller,
+    /// down to this size, until it fits.
+    float minFontSize = 0.f;
     /// A soft shadow offset down-right by this many pixels (0 = none).
     float shadow = 0.f;
     Color shadowColor{0, 0, 0, 0.55f};

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UIRect.h"
 
 namespace ql {
@@ -25,6 +26,24 @@ Affine NodeTransform(const GameObject& node, const Rect& rect, const Affine& par
     return parentXf * Affine::Translate(pivot) * Affine::Rotate(-t.localRotation()) * Affine::Scale(t.localScale()) *
            Affine::Translate(-pivot);
 }
+
+// The canvas rectangle around a local rectangle (masks are axis-aligned).
+Rect CanvasBounds(const Rect& r, const Affine& xf) {
+    const Vec2 a = xf.Apply({r.x, r.y}), b = xf.Apply({r.x + r.w, r.y}), c = xf.Apply({r.x, r.y + r.h}),
+               d = xf.Apply({r.x + r.w, r.y + r.h});
+    const float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+    const float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Everything the pointer can reach: far beyond the canvas on every side.
+constexpr Rect kNoClip{-1e9f, -1e9f, 2e9f, 2e9f};
 }  // namespace
 
 void Canvas::OnEnable() { engine().GetSystem<UISystem>().Add(*this); }
@@ -71,28 +90,47 @@ bool UISystem::Layout(const GameObject& element, Rect& rect, Affine& toCanvas) {
     return element.GetComponent<UIRect>() != nullptr;
 }
 
-void UISystem::Collect(GameObject& node, const Rect& parentRect, const Affine& parentXf, std::vector<Hit>& out) const {
+void UISystem::Collect(GameObject& node, const Rect& parentRect, const Affine& parentXf, const Rect& clip,
+                        std::vector<Hit>& out) const {
     if (!node.activeInHierarchy() || node.destroyed()) return;
     const UIRect* ui = node.GetComponent<UIRect>();
     Rect r = ui ? ui->Compute(parentRect) : parentRect;
     Affine xf = NodeTransform(node, r, parentXf);
+    const Rect inner = node.GetComponent<RectMask>() ? Intersect(clip, CanvasBounds(r, xf)) : clip;
     for (auto& c : node.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->raycastTarget && !g->destroyed()) {
-            out.push_back({&node, r, xf});
+            out.push_back({&node, r, xf, inner});
             break;
         }
-    for (size_t i = 0; i < node.children().size(); ++i) Collect(*node.children()[i], r, xf, out);
+    for (size_t i = 0; i < node.children().size(); ++i) Collect(*node.children()[i], r, xf, inner, out);
 }
 
 GameObject* UISystem::HitTest(Vec2 p) const {
     std::vector<Hit> hits;
     for (Canvas* c : Sorted())
-        if (c->isActiveAndEnabled()) Collect(c->gameObject(), kScreen, Affine{}, hits);
+        if (c->isActiveAndEnabled()) Collect(c->gameObject(), kScreen, Affine{}, kNoClip, hits);
     for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        if (!it->clip.Contains(p)) continue;
         Vec2 local = it->toCanvas.Inverse().Apply(p);
         if (it->rect.Contains(local)) return it->object;
     }
     return nullptr;
+}
+
+void UISystem::MaybeHandOver(Capture& capture, Vec2 position) {
+    Component* inner = capture.handler.get();
+    if (!inner || dynamic_cast<PointerHandler*>(inner)->TakesDrag()) return;
+    const Vec2 moved = position - capture.downAt;
+    if (moved.x * moved.x + moved.y * moved.y <= DragThreshold * DragThreshold) return;
+    for (GameObject* o = inner->gameObject().parent(); o; o = o->parent())
+        for (auto& c : o->components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (!h || !h->TakesDrag() || !c->isActiveAndEnabled()) continue;
+            dynamic_cast<PointerHandler*>(inner)->OnPointerUp(position, false);
+            capture.handler = Ref<Component>(c.get());
+            h->OnPointerDown(capture.downAt);
+            return;
+        }
 }
 
 void UISystem::ProcessInput() {
@@ -108,7 +146,7 @@ void UISystem::ProcessInput() {
                         break;
                     }
                 if (handler) {
-                    captured_[e.pointerId] = Ref<Component>(handler);
+                    captured_[e.pointerId] = Capture{Ref<Component>(handler), e.position};
                     dynamic_cast<PointerHandler*>(handler)->OnPointerDown(e.position);
                     break;
                 }
@@ -116,7 +154,8 @@ void UISystem::ProcessInput() {
         } else {
             auto it = captured_.find(e.pointerId);
             if (it == captured_.end()) continue;
-            Component* c = it->second.get();
+            if (e.type == PointerEvent::Type::Move) MaybeHandOver(it->second, e.position);
+            Component* c = it->second.handler.get();
             if (!c || c->destroyed()) {
                 captured_.erase(it);
                 continue;
@@ -142,6 +181,13 @@ void UISystem::DrawNode(Renderer2D& renderer, Painter& p, GameObject& node, cons
     const UIRect* ui = node.GetComponent<UIRect>();
     Rect r = ui ? ui->Compute(parentRect) : parentRect;
     Affine xf = NodeTransform(node, r, parentXf);
+    const bool masks = node.GetComponent<RectMask>() != nullptr;
+    if (masks) {
+        p.Flush(renderer);
+        const Rect bounds = CanvasBounds(r, xf);
+        clips_.push_back(clips_.empty() ? bounds : Intersect(clips_.back(), bounds));
+        renderer.SetClip(clips_.back());
+    }
     p.SetTransform(xf);
     for (auto& c : node.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->destroyed()) {
@@ -150,6 +196,12 @@ void UISystem::DrawNode(Renderer2D& renderer, Painter& p, GameObject& node, cons
             g->Draw(renderer, p, r, xf, tint);
         }
     for (size_t i = 0; i < node.children().size(); ++i) DrawNode(renderer, p, *node.children()[i], r, xf, alpha);
+    if (masks) {
+        p.Flush(renderer);
+        clips_.pop_back();
+        if (clips_.empty()) renderer.ClearClip();
+        else renderer.SetClip(clips_.back());
+    }
 }
 
 void UISystem::Render(Renderer2D& renderer) {

@@ -13,9 +13,14 @@ class GameObject;
 class Painter;
 class UIRect;
 
-/// Lays out, draws and routes pointer input for every enabled Canvas.
+/// Lays out, draws and routes pointer input for every enabled Canvas. A RectMask clips the
+/// drawing and the presses of its descendants to its rectangle.
 class UISystem : public EngineSystem {
 public:
+    /// Canvas pixels a held pointer may move and still count as a tap; further, a scroll view
+    /// around the pressed handler takes the press over (PointerHandler::TakesDrag).
+    static constexpr float DragThreshold = 10.f;
+
     void Add(Canvas& c);
     void Remove(Canvas& c);
 
@@ -33,14 +38,22 @@ private:
         GameObject* object;
         Rect rect;
         Affine toCanvas;
+        Rect clip;  // canvas rectangle the press must fall in (masks above the object)
+    };
+    struct Capture {
+        Ref<Component> handler;
+        Vec2 downAt;
     };
     std::vector<Canvas*> Sorted() const;
-    void Collect(GameObject& node, const Rect& parentRect, const Affine& parentXf, std::vector<Hit>& out) const;
+    void Collect(GameObject& node, const Rect& parentRect, const Affine& parentXf, const Rect& clip, std::vector<Hit>& out) const;
     void DrawNode(Renderer2D& r, Painter& p, GameObject& node, const Rect& parentRect, const Affine& parentXf, float alpha);
+    /// Hands a moving press over to a scroll view around its handler, once it is a drag.
+    void MaybeHandOver(Capture& capture, Vec2 position);
 
     std::vector<Canvas*> canvases_;
     unsigned long long serial_ = 0;
-    std::unordered_map<int, Ref<Component>> captured_;  // pointer id → handler component
+    std::unordered_map<int, Capture> captured_;  // pointer id → handler component
+    std::vector<Rect> clips_;                     // masks being drawn, innermost last
 };
 
 }  // namespace ql
