@@ -30,6 +30,8 @@ public:
     /// Convex or star-shaped polygon (fan from its centroid), optional vertical gradient.
     void Polygon(std::span<const Vec2> points, Color top, Color bottom);
     void Polygon(std::span<const Vec2> points, Color c) { Polygon(points, c, c); }
+    /// A stroke of `width` along the points, joints rounded on the outside, open ends rounded when
+    /// wider than 2; each pixel is covered once, so translucent strokes stay even.
     void PolygonOutline(std::span<const Vec2> points, float width, Color c, bool closed = true);
     void Line(Vec2 a, Vec2 b, float width, Color c);
     /// A capsule from a to b with radius r.
