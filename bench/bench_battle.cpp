@@ -4,7 +4,8 @@
 // idle loop), standing on the ground across the view like waiting monsters. Measured without
 // drawing (the simulation: input, physics, behaviours, state machines, puppets, particles) and
 // with drawing into an offscreen 1280x720 surface. "standing" counts the bodies on the ground
-// at the end, "drawn" the world's renderers drawn in the last frame.
+// at the end, "drawn" the world's renderers drawn in the last frame. Times and rates are wall time:
+// the drawing runs on worker threads as well as this one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,7 +88,7 @@ void BM_BattleFrameSimulation(benchmark::State& state) {
     auto engine = Battle(static_cast<int>(state.range(0)), nullptr);
     RunFrames(state, *engine);
 }
-BENCHMARK(BM_BattleFrameSimulation)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameSimulation)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BattleFrameWithDrawing(benchmark::State& state) {
     UseFreshDataDirectory("battle");
@@ -95,7 +96,7 @@ void BM_BattleFrameWithDrawing(benchmark::State& state) {
     auto engine = Battle(static_cast<int>(state.range(0)), renderer.get());
     RunFrames(state, *engine);
 }
-BENCHMARK(BM_BattleFrameWithDrawing)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithDrawing)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();
