@@ -24,8 +24,11 @@ static void CornerOutline(const ql::Rect& r, float radius, int seg, std::vector<
 }
 
 Painter::Batch& Painter::Current(TextureId texture) {
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back(Batch{texture, {}, {}});
-    return batches_.back();
+    if (used_ > 0 && batches_[used_ - 1].texture == texture) return batches_[used_ - 1];
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.texture = texture;
+    return b;
 }
 
 void Painter::AddTriangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc) {
@@ -296,8 +299,13 @@ void Painter::Image(const ql::Rect& r, TextureId texture, Color c) {
 }
 
 void Painter::Flush(Renderer2D& renderer) {
-    for (auto& b : batches_) renderer.DrawTriangles(b.vertices, b.indices, b.texture);
-    batches_.clear();
+    for (size_t i = 0; i < used_; ++i) {
+        Batch& b = batches_[i];
+        renderer.DrawTriangles(b.vertices, b.indices, b.texture);
+        b.vertices.clear();
+        b.indices.clear();
+    }
+    used_ = 0;
 }
 
 }  // namespace ql

@@ -42,9 +42,9 @@ public:
     /// A textured quad (uv 0..1) tinted by `c`.
     void Image(const ql::Rect& r, TextureId texture, Color c = Colors::White);
 
-    /// Draws everything queued so far and clears the queue.
+    /// Draws everything queued so far and clears the queue (keeping its storage for the next).
     void Flush(Renderer2D& renderer);
-    bool empty() const { return batches_.empty(); }
+    bool empty() const { return used_ == 0; }
     /// Raw access, for callers that build their own meshes.
     void AddTriangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc);
 
@@ -60,7 +60,8 @@ private:
 
     Affine xf_;
     Color tint_ = Colors::White;
-    std::vector<Batch> batches_;
+    std::vector<Batch> batches_;  // the first used_ are queued; the rest are kept for reuse
+    size_t used_ = 0;
 };
 
 }  // namespace ql

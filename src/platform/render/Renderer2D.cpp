@@ -178,6 +178,7 @@ Renderer2D::~Renderer2D() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (convert_) SDL_FreeSurface(convert_);
 }
 
 int Renderer2D::pixelWidth() const {
@@ -266,8 +267,13 @@ void Renderer2D::DrawRecorded() {
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
         return;
     }
-    // Another pixel layout: drawn in one of ours, then copied over.
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Another pixel layout: drawn in one of ours (kept from frame to frame), then copied over.
+    if (convert_ && (convert_->w != w || convert_->h != h)) {
+        SDL_FreeSurface(convert_);
+        convert_ = nullptr;
+    }
+    if (!convert_) convert_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* frame = convert_;
     if (!frame) {
         raster.Begin(0, 0, 1.f);
         return;
@@ -278,7 +284,6 @@ void Renderer2D::DrawRecorded() {
     raster.Draw(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4);
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(frame, nullptr, target, &area);
-    SDL_FreeSurface(frame);
 }
 
 void Renderer2D::EndFrame() {

@@ -114,6 +114,7 @@ private:
     std::unique_ptr<FrameRaster> raster_;
     bool cpuDrawing_ = true;
     int frameX_ = 0, frameY_ = 0;  // the canvas's corner in the output (letterbox)
+    SDL_Surface* convert_ = nullptr;  // the frame drawn for an output of another pixel layout
 };
 
 }  // namespace ql
