@@ -1,8 +1,11 @@
 // One battle frame: the hero on the practice field with the battle HUD, plus N idle bodies
-// spawned from a template (a dynamic body, its box on the layer "Enemy" and a puppet playing its
-// idle loop, standing on the ground like waiting monsters). Measured without drawing (the
-// simulation: input, physics, behaviours, state machines, puppets, particles) and with drawing
-// into an offscreen 1280x720 surface.
+// spawned from a template (a dynamic body, its box on the layer "Enemy", feet on "EnemyFeet" as
+// the monsters have, for the "Enemy" layer does not meet the ground, and a puppet playing its
+// idle loop), standing on the ground across the view like waiting monsters. Measured without
+// drawing (the simulation: input, physics, behaviours, state machines, puppets, particles) and
+// with drawing into an offscreen 1280x720 surface. "standing" counts the bodies on the ground
+// at the end, "drawn" the world's renderers drawn in the last frame. Times and rates are wall time:
+// the drawing runs on worker threads as well as this one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +20,7 @@
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/render/WorldRenderSystem.h"
 #include "BenchDataDirectory.h"
 
 namespace {
@@ -33,6 +37,13 @@ void RegisterBody() {
         auto& box = go.AddComponent<ql::BoxCollider2D>();
         box.SetSize({0.7f, 1.8f});
         box.SetOffset({0.f, 0.9f});
+        box.SetTrigger(true);
+        ql::GameObject& feet = e.CreateObject("Feet", &go);
+        feet.SetLayer(ql::Layers::Define("EnemyFeet"));
+        auto& stand = feet.AddComponent<ql::BoxCollider2D>();
+        stand.SetSize({0.42f, 0.3f});
+        stand.SetOffset({0.f, 0.15f});
+        stand.SetFriction(0.f);
         ql::GameObject& art = e.CreateObject("Puppet", &go);
         auto& puppet = art.AddComponent<ql::Puppet>();
         puppet.SetData(kPuppets[n++ % 5]);
@@ -64,6 +75,10 @@ void RunFrames(benchmark::State& state, ql::Engine& engine) {
         engine.Frame(1.0 / 60.0);
     }
     state.counters["objects"] = static_cast<double>(engine.ObjectCount());
+    int standing = 0;
+    for (ql::GameObject* body : engine.FindGameObjectsWithTag("Enemy")) standing += body->transform().position().y > -0.5f;
+    state.counters["standing"] = standing;
+    state.counters["drawn"] = static_cast<double>(engine.GetSystem<ql::WorldRenderSystem>().drawnLastFrame());
     state.SetItemsProcessed(state.iterations());
     ql::CollisionMatrix::Reset();
 }
@@ -73,7 +88,7 @@ void BM_BattleFrameSimulation(benchmark::State& state) {
     auto engine = Battle(static_cast<int>(state.range(0)), nullptr);
     RunFrames(state, *engine);
 }
-BENCHMARK(BM_BattleFrameSimulation)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameSimulation)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BattleFrameWithDrawing(benchmark::State& state) {
     UseFreshDataDirectory("battle");
@@ -81,7 +96,7 @@ void BM_BattleFrameWithDrawing(benchmark::State& state) {
     auto engine = Battle(static_cast<int>(state.range(0)), renderer.get());
     RunFrames(state, *engine);
 }
-BENCHMARK(BM_BattleFrameWithDrawing)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithDrawing)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

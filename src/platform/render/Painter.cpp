@@ -24,8 +24,11 @@ static void CornerOutline(const ql::Rect& r, float radius, int seg, std::vector<
 }
 
 Painter::Batch& Painter::Current(TextureId texture) {
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back(Batch{texture, {}, {}});
-    return batches_.back();
+    if (used_ > 0 && batches_[used_ - 1].texture == texture) return batches_[used_ - 1];
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& b = batches_[used_++];
+    b.texture = texture;
+    return b;
 }
 
 void Painter::AddTriangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc) {
@@ -154,14 +157,88 @@ void Painter::Polygon(std::span<const Vec2> points, Color top, Color bottom) {
     Fan(centroid, Color::Lerp(top, bottom, tc), points, cols);
 }
 
+// The outline is one strip: each side is a quad, and each joint is closed on the outside of the
+// turn by a fan around the corner point and shares the point where the two inner edges meet, so
+// no pixel is covered twice (a translucent outline stays even; quads laid one over another and
+// discs on the joints showed brighter dots there). Open ends get round caps when thick.
 void Painter::PolygonOutline(std::span<const Vec2> points, float width, Color c, bool closed) {
-    const size_t n = points.size();
+    std::vector<Vec2> q;
+    q.reserve(points.size());
+    for (const Vec2& p : points)
+        if (q.empty() || (p - q.back()).LengthSquared() > 1e-8f) q.push_back(p);
+    if (closed && q.size() > 1 && (q.front() - q.back()).LengthSquared() <= 1e-8f) q.pop_back();
+    const size_t n = q.size();
     if (n < 2) return;
-    const size_t segs = closed ? n : n - 1;
-    for (size_t i = 0; i < segs; ++i) Line(points[i], points[(i + 1) % n], width, c);
-    // Round the joints a little so thick outlines do not show notches.
-    if (width > 2.f)
-        for (size_t i = 0; i < n; ++i) Ellipse(points[i], {width * 0.5f, width * 0.5f}, c, c, 8);
+    if (n < 3) closed = false;
+    const float half = width * 0.5f;
+    const Color t = c * tint_;
+    Batch& bt = Current(0);
+    auto add = [&](Vec2 v) {
+        bt.vertices.push_back({xf_.Apply(v), t});
+        return static_cast<int>(bt.vertices.size()) - 1;
+    };
+    auto perp = [](Vec2 d) { return Vec2{-d.y, d.x}; };
+    auto dir = [&](size_t i) { return (q[(i + 1) % n] - q[i]).Normalized(); };
+    // An arc of the circle of radius `half` around `centre` from vertex `first` (direction `from`,
+    // a unit vector) turning by `turn` radians to vertex `last` (made when -1), fanned from vertex
+    // `hub`; returns `last`.
+    auto fan = [&](int hub, Vec2 centre, int first, Vec2 from, float turn, int last) {
+        const float a0 = std::atan2(from.y, from.x);
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / (kPi / 8.f))));
+        int prev = first;
+        for (int k = 1; k <= steps; ++k) {
+            const float a = a0 + turn * static_cast<float>(k) / static_cast<float>(steps);
+            const int v = k < steps || last < 0 ? add(centre + Vec2{std::cos(a), std::sin(a)} * half) : last;
+            if (prev != hub) bt.indices.insert(bt.indices.end(), {hub, prev, v});
+            prev = v;
+        }
+        return prev;
+    };
+    // The turn from unit vector a to unit vector b, the shorter way (radians, signed).
+    auto turnBetween = [](Vec2 a, Vec2 b) { return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y); };
+    // Per point: the vertices the side before it ends on and the side after it starts from, on
+    // the left (+normal) and the right (-normal) of the direction of travel.
+    struct Ends {
+        int leftIn = -1, rightIn = -1, leftOut = -1, rightOut = -1;
+    };
+    std::vector<Ends> ends(n);
+    for (size_t i = 0; i < n; ++i) {
+        const bool start = !closed && i == 0, end = !closed && i + 1 == n;
+        if (start || end) {
+            const Vec2 d = start ? dir(0) : dir(n - 2), nm = perp(d) * half;
+            Ends& e = ends[i];
+            const int l = add(q[i] + nm), r = add(q[i] - nm);
+            e = {l, r, l, r};
+            if (width > 2.f) {
+                // A half disc beyond the end, fanned from one corner of the end (its far side is
+                // the end's edge, shared with the side's quad).
+                const Vec2 u = perp(d);
+                if (start) fan(l, q[i], l, u, kPi, r);
+                else fan(r, q[i], r, -u, kPi, l);
+            }
+            continue;
+        }
+        const Vec2 d0 = dir((i + n - 1) % n), d1 = dir(i);
+        const Vec2 n0 = perp(d0), n1 = perp(d1);
+        Vec2 m = n0 + n1;
+        const float ml = std::sqrt(m.LengthSquared());
+        m = ml > 1e-6f ? m / ml : n1;
+        // Half-width over the cosine of half the turn, held to 4 widths at the sharpest turns.
+        const float len = half / std::max(0.125f, m.x * n1.x + m.y * n1.y);
+        const float side = d1.x * n0.x + d1.y * n0.y < 0.f ? 1.f : -1.f;  // +1: the left is outside
+        Ends& e = ends[i];
+        const int inner = add(q[i] - m * (len * side));
+        const int a = add(q[i] + n0 * (half * side));
+        const int b = fan(inner, q[i], a, n0 * side, turnBetween(n0 * side, n1 * side), -1);
+        if (side > 0.f) e = {a, inner, b, inner};
+        else e = {inner, a, inner, b};
+    }
+    const size_t sides = closed ? n : n - 1;
+    for (size_t i = 0; i < sides; ++i) {
+        const Ends& from = ends[i];
+        const Ends& to = ends[(i + 1) % n];
+        bt.indices.insert(bt.indices.end(), {from.leftOut, to.leftIn, to.rightIn, from.leftOut, to.rightIn, from.rightOut});
+    }
 }
 
 void Painter::Line(Vec2 a, Vec2 b, float width, Color c) {
@@ -222,8 +299,13 @@ void Painter::Image(const ql::Rect& r, TextureId texture, Color c) {
 }
 
 void Painter::Flush(Renderer2D& renderer) {
-    for (auto& b : batches_) renderer.DrawTriangles(b.vertices, b.indices, b.texture);
-    batches_.clear();
+    for (size_t i = 0; i < used_; ++i) {
+        Batch& b = batches_[i];
+        renderer.DrawTriangles(b.vertices, b.indices, b.texture);
+        b.vertices.clear();
+        b.indices.clear();
+    }
+    used_ = 0;
 }
 
 }  // namespace ql

@@ -30,6 +30,8 @@ public:
     /// Convex or star-shaped polygon (fan from its centroid), optional vertical gradient.
     void Polygon(std::span<const Vec2> points, Color top, Color bottom);
     void Polygon(std::span<const Vec2> points, Color c) { Polygon(points, c, c); }
+    /// A stroke of `width` along the points, joints rounded on the outside, open ends rounded when
+    /// wider than 2; each pixel is covered once, so translucent strokes stay even.
     void PolygonOutline(std::span<const Vec2> points, float width, Color c, bool closed = true);
     void Line(Vec2 a, Vec2 b, float width, Color c);
     /// A capsule from a to b with radius r.
@@ -40,9 +42,9 @@ public:
     /// A textured quad (uv 0..1) tinted by `c`.
     void Image(const ql::Rect& r, TextureId texture, Color c = Colors::White);
 
-    /// Draws everything queued so far and clears the queue.
+    /// Draws everything queued so far and clears the queue (keeping its storage for the next).
     void Flush(Renderer2D& renderer);
-    bool empty() const { return batches_.empty(); }
+    bool empty() const { return used_ == 0; }
     /// Raw access, for callers that build their own meshes.
     void AddTriangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc);
 
@@ -58,7 +60,8 @@ private:
 
     Affine xf_;
     Color tint_ = Colors::White;
-    std::vector<Batch> batches_;
+    std::vector<Batch> batches_;  // the first used_ are queued; the rest are kept for reuse
+    size_t used_ = 0;
 };
 
 }  // namespace ql

@@ -68,6 +68,14 @@ void PathRaster::SetTarget(uint32_t* pixels, int stride, int width, int height) 
     stride_ = stride;
     width_ = width;
     height_ = height;
+    SetClip(0, 0, width, height);
+}
+
+void PathRaster::SetClip(int x0, int y0, int x1, int y1) {
+    clipX0_ = std::clamp(x0, 0, width_);
+    clipY0_ = std::clamp(y0, 0, height_);
+    clipX1_ = std::clamp(x1, clipX0_, width_);
+    clipY1_ = std::clamp(y1, clipY0_, height_);
 }
 
 void PathRaster::Fill(std::span<const Vec2> points, std::span<const int> sizes, const PathPaint& paint) {
@@ -82,17 +90,19 @@ void PathRaster::Fill(std::span<const Vec2> points, std::span<const int> sizes, 
         check += p.x * 0.f + p.y * 0.f;
     }
     if (!std::isfinite(check)) return;  // a broken shape (a collapsed or runaway transform) draws nothing
-    if (!(maxX > 0.f && maxY > 0.f && minX < static_cast<float>(width_) && minY < static_cast<float>(height_))) return;
+    if (!(maxX > static_cast<float>(clipX0_) && maxY > static_cast<float>(clipY0_) && minX < static_cast<float>(clipX1_) &&
+          minY < static_cast<float>(clipY1_)))
+        return;
     // Far-off points (a shape mostly outside the frame) stay finite for the integer conversions.
     constexpr float kFar = 1e6f;
     minX = std::max(minX, -kFar);
     maxX = std::min(maxX, kFar);
     minY = std::max(minY, -kFar);
     maxY = std::min(maxY, kFar);
-    x0_ = std::max(0, Floor(minX));
-    const int x1 = std::min(width_, CeilI(maxX));
-    y0_ = std::max(0, Floor(minY));
-    const int y1 = std::min(height_, CeilI(maxY));
+    x0_ = std::max(clipX0_, Floor(minX));
+    const int x1 = std::min(clipX1_, CeilI(maxX));
+    y0_ = std::max(clipY0_, Floor(minY));
+    const int y1 = std::min(clipY1_, CeilI(maxY));
     w_ = x1 - x0_;
     h_ = y1 - y0_;
     if (w_ <= 0 || h_ <= 0) return;
@@ -337,7 +347,7 @@ void PathRaster::Sweep(const PathPaint& paint) {
             const __m128 still = _mm_min_ps(one, _mm_and_ps(absMask, run));
             // Cells past the box's last pixel but one were never written.
             const int cellsTo = std::min({from + kBlock, (w_ + 2 + 3) & ~3, spanTo});
-            const int frameRoom = width_ - x0_;  // pixels of the row from the box's left side
+            const int frameRoom = clipX1_ - x0_;  // pixels that may be written from the box's left side
             for (int i = std::max(from, spanFrom); i < cellsTo; i += 4) {
                 __m128 cov = still;
                 if (touched) {

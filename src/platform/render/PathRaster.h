@@ -33,6 +33,9 @@ class PathRaster {
 public:
     /// The frame drawn into: `pixels` holds `height` rows of `stride` ARGB pixels.
     void SetTarget(uint32_t* pixels, int stride, int width, int height);
+    /// Draws only inside the pixels [x0, x1) × [y0, y1) of the frame (the whole frame after
+    /// SetTarget): a clip rectangle, or a band of rows drawn by one thread.
+    void SetClip(int x0, int y0, int x1, int y1);
     /// Fills the outlines `points[0 .. sizes[0])`, `[sizes[0] .. sizes[0] + sizes[1])`, …, each
     /// closed back to its first point, blended over the frame.
     void Fill(std::span<const Vec2> points, std::span<const int> sizes, const PathPaint& paint);
@@ -44,6 +47,7 @@ private:
 
     uint32_t* pixels_ = nullptr;
     int stride_ = 0, width_ = 0, height_ = 0;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     // The shape's box on the frame and its coverage cells: signed area changes, one row of
     // `cellStride_` cells per pixel row, summed left to right when the shape is drawn.
     int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0, cellStride_ = 0;

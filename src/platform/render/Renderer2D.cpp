@@ -5,18 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/FrameRaster.h"
 #include "platform/render/TextCache.h"
-#include "platform/render/WorldRaster.h"
 
 namespace ql {
 
 struct TextureTable {
+    struct Pixels {
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+    };
     std::unordered_map<TextureId, SDL_Texture*> map;
+    /// Software renderers: each texture's pixels, for drawing on the CPU.
+    std::unordered_map<TextureId, Pixels> pixels;
     TextureId next = 1;
 };
 
@@ -61,6 +68,40 @@ std::vector<std::string> WrapLines(std::string_view text, float maxWidth, bool w
 }
 }  // namespace
 
+namespace {
+// Whether the machine has no graphics device at all, so that whatever OpenGL there is draws on
+// the CPU (a virtual display, a server). Only known on Linux: elsewhere there is a card.
+bool NoGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return false;
+    }
+    return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return false;
+#endif
+}
+
+// Whether an OpenGL renderer is a software rasterizer after all (Mesa's llvmpipe and softpipe,
+// Windows' generic one, SwiftShader): its triangles cost more than drawing on the CPU ourselves.
+bool SoftwareOpenGl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SwiftShader", "GDI Generic"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+}  // namespace
+
 std::unique_ptr<Renderer2D> Renderer2D::CreateWindowed(const std::string& title, int width, int height) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("cannot start video: ") + SDL_GetError());
@@ -78,8 +119,16 @@ std::unique_ptr<Renderer2D> Renderer2D::CreateWindowed(const std::string& title,
     // one, so everything drawn into it stays queued and the memory grows with every frame.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool screenless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
-    if (!screenless)
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    // The software renderer draws straight into the window's own pixels (no OpenGL test window).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (!screenless && (chosen || !NoGraphicsDevice())) {
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (r->renderer_ && !chosen && SoftwareOpenGl(r->renderer_)) {
+            SDL_DestroyRenderer(r->renderer_);
+            r->renderer_ = nullptr;
+        }
+    }
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -115,18 +164,21 @@ void Renderer2D::Setup() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_RenderSetLogicalSize(renderer_, LogicalWidth, LogicalHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    text_ = std::make_unique<TextCache>(renderer_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) raster_ = std::make_unique<FrameRaster>();
+    text_ = std::make_unique<TextCache>(renderer_, raster_ != nullptr);
     textures_ = std::make_unique<TextureTable>();
 }
 
 Renderer2D::~Renderer2D() {
-    cpu_.reset();
+    raster_.reset();
     text_.reset();
     if (textures_)
         for (auto& [id, t] : textures_->map) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (convert_) SDL_FreeSurface(convert_);
 }
 
 int Renderer2D::pixelWidth() const {
@@ -141,6 +193,29 @@ int Renderer2D::pixelHeight() const {
     return h;
 }
 
+void Renderer2D::SetCpuDrawing(bool on) {
+    if (!raster_ || on == cpuDrawing_) return;
+    DrawRecorded();
+    cpuDrawing_ = on;
+}
+
+FrameRaster* Renderer2D::raster() { return CpuDrawing() ? &Recording() : nullptr; }
+
+FrameRaster& Renderer2D::Recording() {
+    FrameRaster& raster = *raster_;
+    if (raster.begun()) return raster;
+    // The canvas in real pixels, placed in the output as SDL letterboxes it.
+    float sx = 1.f, sy = 1.f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const int w = static_cast<int>(std::lround(LogicalWidth * sx)), h = static_cast<int>(std::lround(LogicalHeight * sy));
+    frameX_ = std::max(0, (ow - w) / 2);
+    frameY_ = std::max(0, (oh - h) / 2);
+    raster.Begin(std::min(w, ow - frameX_), std::min(h, oh - frameY_), sx);
+    return raster;
+}
+
 void Renderer2D::BeginFrame() {
     // Plain fills, not blends: the software renderer blends rectangles pixel by pixel.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -152,38 +227,83 @@ void Renderer2D::BeginFrame() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);  // letterbox bars
     }
-    auto c = ToSdl(clear_);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_Rect all{0, 0, LogicalWidth, LogicalHeight};
-    SDL_RenderFillRect(renderer_, &all);
+    if (CpuDrawing()) {
+        raster_->Begin(0, 0, 1.f);  // what was recorded and not put out is dropped
+        Recording().Clear(clear_);
+    } else {
+        auto c = ToSdl(clear_);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_Rect all{0, 0, LogicalWidth, LogicalHeight};
+        SDL_RenderFillRect(renderer_, &all);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     text_->Tick();
 }
 
+void Renderer2D::DrawRecorded() {
+    if (!raster_ || !raster_->begun()) return;
+    if (raster_->empty()) {
+        raster_->Begin(0, 0, 1.f);
+        return;
+    }
+    SDL_Surface* target = surface_ ? surface_ : (window_ ? SDL_GetWindowSurface(window_) : nullptr);
+    FrameRaster& raster = *raster_;
+    const int w = target ? std::min(raster.width(), target->w - frameX_) : 0;
+    const int h = target ? std::min(raster.height(), target->h - frameY_) : 0;
+    if (w != raster.width() || h != raster.height() || w <= 0 || h <= 0) {
+        raster.Begin(0, 0, 1.f);  // the output changed size under the frame: nothing to draw into
+        return;
+    }
+    SDL_RenderFlush(renderer_);  // SDL's own drawing (the letterbox) first
+    const Uint32 format = target->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+            raster.Begin(0, 0, 1.f);
+            return;
+        }
+        const int stride = target->pitch / 4;
+        auto* px = static_cast<uint32_t*>(target->pixels) + static_cast<size_t>(frameY_) * static_cast<size_t>(stride) + static_cast<size_t>(frameX_);
+        raster.Draw(px, stride);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        return;
+    }
+    // Another pixel layout: drawn in one of ours (kept from frame to frame), then copied over.
+    if (convert_ && (convert_->w != w || convert_->h != h)) {
+        SDL_FreeSurface(convert_);
+        convert_ = nullptr;
+    }
+    if (!convert_) convert_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* frame = convert_;
+    if (!frame) {
+        raster.Begin(0, 0, 1.f);
+        return;
+    }
+    SDL_Rect area{frameX_, frameY_, w, h};
+    SDL_SetSurfaceBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(target, &area, frame, nullptr);
+    raster.Draw(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4);
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(frame, nullptr, target, &area);
+}
+
 void Renderer2D::EndFrame() {
-    if (window_) SDL_RenderPresent(renderer_);
+    DrawRecorded();
+    if (!window_) return;
+    SDL_RenderPresent(renderer_);
 }
 
-void Renderer2D::BeginCpuFill() {
-    if (cpuFill_ || !surface_ || !renderer_) return;
-    if (!cpu_) cpu_ = std::make_unique<WorldRaster>();
-    if (!WorldRaster::IsSoftware(*this) || !cpu_->Begin(*this)) return;
-    cpuFill_ = true;
-    if (clipped_) cpu_->SetClip(clip_);
-}
-
-void Renderer2D::EndCpuFill() {
-    if (!cpuFill_) return;
-    cpuFill_ = false;
-    cpu_->End();
-}
 
 void Renderer2D::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, TextureId texture) {
     if (vertices.empty()) return;
-    if (cpuFill_ && texture == 0 && !indices.empty()) {
-        // What SDL has queued (text, pictures) lands first, so the order of drawing holds.
-        SDL_RenderFlush(renderer_);
-        cpu_->Triangles(vertices, indices);
+    if (CpuDrawing()) {
+        if (!texture) {
+            Recording().Triangles(vertices, indices);
+            return;
+        }
+        auto it = textures_->pixels.find(texture);
+        if (it == textures_->pixels.end()) return;
+        const RasterImage image{it->second.rgba.data(), it->second.width, it->second.height};
+        Recording().TexturedTriangles(vertices, indices, image);
         return;
     }
     static thread_local std::vector<SDL_Vertex> buf;
@@ -203,18 +323,15 @@ void Renderer2D::DrawTriangles(std::span<const Vertex> vertices, std::span<const
 }
 
 void Renderer2D::SetClip(const Rect& r) {
+    if (CpuDrawing()) Recording().SetClip(&r);
     SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
                static_cast<int>(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &c);
-    clipped_ = true;
-    clip_ = r;
-    if (cpuFill_) cpu_->SetClip(r);
 }
 
 void Renderer2D::ClearClip() {
+    if (CpuDrawing()) Recording().SetClip(nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    clipped_ = false;
-    if (cpuFill_) cpu_->ClearClip();
 }
 
 TextureId Renderer2D::CreateTexture(int width, int height, std::span<const unsigned char> rgba) {
@@ -225,12 +342,18 @@ TextureId Renderer2D::CreateTexture(int width, int height, std::span<const unsig
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     TextureId id = textures_->next++;
     textures_->map[id] = t;
+    if (raster_)
+        textures_->pixels[id] = {width, height, std::vector<unsigned char>(rgba.begin(), rgba.begin() + static_cast<ptrdiff_t>(width) * height * 4)};
     return id;
 }
 
 void Renderer2D::DestroyTexture(TextureId id) {
     auto it = textures_->map.find(id);
     if (it == textures_->map.end()) return;
+    if (raster_) {
+        DrawRecorded();  // the frame may still draw it
+        textures_->pixels.erase(id);
+    }
     SDL_DestroyTexture(it->second);
     textures_->map.erase(it);
 }
@@ -268,9 +391,26 @@ void Renderer2D::DrawText(std::string_view text, const Rect& box, float size, bo
     const float total = lineH * static_cast<float>(lines.size());
     float y = box.y + (box.h - total) * 0.5f;
     const auto c = ToSdl(color);
+    const bool cpu = CpuDrawing();
     for (auto& line : lines) {
-        const auto& l = text_->Get(line, px, bold);
-        if (l.texture) {
+        const auto& l = text_->Get(line, px, bold, !cpu);
+        if (cpu && !l.rgba.empty()) {
+            const float w = l.width / scale, h = l.height / scale;
+            const float x = align == TextAlign::Left ? box.x : align == TextAlign::Right ? box.x + box.w - w : box.x + (box.w - w) * 0.5f;
+            const RasterImage image{l.rgba.data(), l.width, l.height, true};
+            if (rotationDegrees != 0.f) {
+                // Turned about the pivot, counter-clockwise on screen.
+                const float a = -rotationDegrees * 3.14159265358979f / 180.f, ca = std::cos(a), sa = std::sin(a);
+                auto turn = [&](Vec2 p) {
+                    const Vec2 d = p - pivot;
+                    return Vec2{pivot.x + d.x * ca - d.y * sa, pivot.y + d.x * sa + d.y * ca};
+                };
+                const Vec2 corners[4] = {turn({x, y}), turn({x + w, y}), turn({x + w, y + h}), turn({x, y + h})};
+                Recording().Quad(corners, {0.f, 0.f, 1.f, 1.f}, color, image);
+            } else {
+                Recording().Blit(image, {x, y, w, h}, color);
+            }
+        } else if (l.texture) {
             float w = l.width / scale, h = l.height / scale;
             float x = align == TextAlign::Left ? box.x : align == TextAlign::Right ? box.x + box.w - w : box.x + (box.w - w) * 0.5f;
             SDL_SetTextureColorMod(l.texture, c.r, c.g, c.b);
@@ -298,6 +438,7 @@ bool Renderer2D::SaveScreenshot(const std::filesystem::path& path) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
     }
+    DrawRecorded();
     if (surface_) {
         SDL_RenderFlush(renderer_);
         if (IMG_SavePNG(surface_, path.c_str()) != 0) {

@@ -13,8 +13,8 @@ struct SDL_Surface;
 
 namespace ql {
 
+class FrameRaster;
 class TextCache;
-class WorldRaster;
 
 /// One corner of a triangle: logical canvas position (1280×720, origin top-left, y down),
 /// colour and texture coordinate.
@@ -31,6 +31,13 @@ enum class TextAlign { Left, Center, Right };
 
 /// The drawing surface: a window, or an offscreen software surface for headless runs and
 /// screenshots. Coordinates are logical canvas pixels; the output is letterboxed to keep 16:9.
+///
+/// Software renderers (offscreen, and windows without a graphics card) draw the whole frame on
+/// the CPU with worker threads (FrameRaster): the drawing is recorded as it is asked for and
+/// drawn when the frame is put out (EndFrame, a screenshot). A window opens with SDL's renderer
+/// for the graphics card where there is one, and with the software renderer where there is none
+/// or where OpenGL itself draws in software; SDL's render-driver hint, when set, decides instead.
+/// Video drivers without a screen always get the software renderer.
 class Renderer2D {
 public:
     static constexpr int LogicalWidth = 1280;
@@ -45,12 +52,21 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     bool windowed() const { return window_ != nullptr; }
+    /// Whether this renderer draws in software (on the CPU).
+    bool software() const { return raster_ != nullptr; }
+    /// On a software renderer: the frame's drawing on the CPU (the default), or SDL's own software
+    /// drawing when off (slower; kept as the reference pictures are compared with).
+    void SetCpuDrawing(bool on);
+    /// The CPU drawing of the frame being drawn, or nullptr when SDL draws (graphics card, or CPU
+    /// drawing off).
+    FrameRaster* raster();
     /// Frames a second of the window's display; 0 when not known (or no window).
     int refreshRate() const;
 
     /// Clears to the background colour.
     void BeginFrame();
-    /// Shows the frame (windowed).
+    /// Puts the frame out: draws what was recorded (software) and shows it (windowed; the frame
+    /// loop holds a window to the display's refresh).
     void EndFrame();
     void SetClearColor(Color c) { clear_ = c; }
 
@@ -59,12 +75,6 @@ public:
     /// Restricts drawing to a logical rectangle until ClearClip().
     void SetClip(const Rect& r);
     void ClearClip();
-
-    /// Between these, an offscreen software frame fills untextured triangles on the CPU (spans,
-    /// as the world does: SDL's software triangles are slow), in order with everything else
-    /// drawn. Elsewhere (windows, accelerated renderers) it changes nothing. The UI uses it.
-    void BeginCpuFill();
-    void EndCpuFill();
 
     /// A texture from RGBA8 pixels (row-major, width*height*4 bytes).
     TextureId CreateTexture(int width, int height, std::span<const unsigned char> rgba);
@@ -89,6 +99,11 @@ public:
 private:
     Renderer2D() = default;
     void Setup();
+    bool CpuDrawing() const { return raster_ && cpuDrawing_; }
+    /// Starts the CPU frame when nothing has (drawing outside BeginFrame).
+    FrameRaster& Recording();
+    /// Draws the recorded drawing into the frame.
+    void DrawRecorded();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -96,10 +111,10 @@ private:
     std::unique_ptr<TextCache> text_;
     Color clear_{0.05f, 0.06f, 0.1f, 1.f};
     std::unique_ptr<struct TextureTable> textures_;
-    std::unique_ptr<WorldRaster> cpu_;
-    bool cpuFill_ = false;
-    bool clipped_ = false;
-    Rect clip_{};
+    std::unique_ptr<FrameRaster> raster_;
+    bool cpuDrawing_ = true;
+    int frameX_ = 0, frameY_ = 0;  // the canvas's corner in the output (letterbox)
+    SDL_Surface* convert_ = nullptr;  // the frame drawn for an output of another pixel layout
 };
 
 }  // namespace ql

@@ -4,8 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/FrameRaster.h"
 #include "platform/render/WorldDrawList.h"
-#include "platform/render/WorldRaster.h"
 #include "platform/render/WorldRenderSystem.h"
 
 namespace ql {

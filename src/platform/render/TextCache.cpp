@@ -8,7 +8,7 @@
 
 namespace ql {
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("text rendering unavailable: ") + TTF_GetError());
 }
 
@@ -45,7 +45,9 @@ void TextCache::Measure(std::string_view text, int pixelSize, bool bold, int& w,
     TTF_SizeUTF8(f, s.c_str(), &w, &h);
 }
 
-const TextCache::Line& TextCache::Get(std::string_view text, int pixelSize, bool bold) {
+const TextCache::Line& TextCache::Get(std::string_view text, int pixelSize, bool bold) { return Get(text, pixelSize, bold, true); }
+
+const TextCache::Line& TextCache::Get(std::string_view text, int pixelSize, bool bold, bool texture) {
     if (text.empty()) return empty_;
     std::string key;
     key.reserve(text.size() + 8);
@@ -54,24 +56,37 @@ const TextCache::Line& TextCache::Get(std::string_view text, int pixelSize, bool
     key += '|';
     key += text;
     auto it = lines_.find(key);
-    if (it != lines_.end()) {
-        it->second.lastUsed = tick_;
-        return it->second;
+    if (it == lines_.end()) {
+        Line line;
+        if (TTF_Font* f = Font(pixelSize, bold)) {
+            std::string s(text);
+            if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
+                line.width = surf->w;
+                line.height = surf->h;
+                if (keepPixels_) {
+                    line.rgba.resize(static_cast<size_t>(surf->w) * static_cast<size_t>(surf->h) * 4);
+                    SDL_ConvertPixels(surf->w, surf->h, surf->format->format, surf->pixels, surf->pitch, SDL_PIXELFORMAT_RGBA32,
+                                      line.rgba.data(), surf->w * 4);
+                } else {
+                    line.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+                    if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+                }
+                SDL_FreeSurface(surf);
+            }
+        }
+        it = lines_.emplace(std::move(key), std::move(line)).first;
     }
-    Line line;
+    Line& line = it->second;
     line.lastUsed = tick_;
-    if (TTF_Font* f = Font(pixelSize, bold)) {
-        std::string s(text);
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
-        if (surf) {
-            line.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-            line.width = surf->w;
-            line.height = surf->h;
-            if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(surf);
+    if (texture && !line.texture && !line.rgba.empty()) {
+        // Drawn by the renderer after all: a texture from the kept pixels.
+        line.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, line.width, line.height);
+        if (line.texture) {
+            SDL_UpdateTexture(line.texture, nullptr, line.rgba.data(), line.width * 4);
+            SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    return lines_.emplace(std::move(key), line).first->second;
+    return line;
 }
 
 void TextCache::Tick(unsigned frames) {

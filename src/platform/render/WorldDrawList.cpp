@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/render/FrameRaster.h"
 #include "platform/render/WorldMesh.h"
 #include "platform/render/WorldPropertyBlock.h"
-#include "platform/render/WorldRaster.h"
 
 namespace ql {
 

@@ -8,7 +8,7 @@ namespace ql {
 
 class WorldMesh;
 class WorldPropertyBlock;
-class WorldRaster;
+class FrameRaster;
 struct RasterImage;
 
 /// How a renderer's colours are changed on their way to the canvas: multiplied by `tint`, lifted
@@ -32,15 +32,15 @@ struct WorldColorEffect {
 };
 
 /// Collects the world's triangles in canvas pixels for one frame and hands them to the renderer
-/// in as few calls as the textures allow, or, with a WorldRaster, fills them straight into the
-/// frame on the CPU (software renderers). Renderers add their meshes through it; the world render
+/// in as few calls as the textures allow, or, with the renderer's FrameRaster, records its
+/// outlines for filling on the CPU (software renderers). Renderers add their meshes through it; the world render
 /// system flushes it.
 class WorldDrawList {
 public:
     /// One canvas pixel of fringe: soft edges at any zoom.
     static constexpr float kFringePixels = 0.9f;
 
-    explicit WorldDrawList(Renderer2D& renderer, WorldRaster* raster = nullptr) : renderer_(renderer), raster_(raster) {}
+    explicit WorldDrawList(Renderer2D& renderer, FrameRaster* raster = nullptr) : renderer_(renderer), raster_(raster) {}
     Renderer2D& renderer() const { return renderer_; }
 
     /// The camera's world → canvas transform.
@@ -63,7 +63,7 @@ private:
     void TransformVertices(const WorldMesh& mesh, const Affine& toCanvas, const WorldColorEffect& effect);
 
     Renderer2D& renderer_;
-    WorldRaster* raster_ = nullptr;
+    FrameRaster* raster_ = nullptr;
     Affine view_{};
     TextureId texture_ = 0;
     std::vector<Vertex> vertices_;

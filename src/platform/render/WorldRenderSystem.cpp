@@ -4,9 +4,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameRaster.h"
 #include "platform/render/WorldDrawList.h"
 #include "platform/render/WorldMesh.h"
-#include "platform/render/WorldRaster.h"
 #include "platform/render/WorldRenderer.h"
 
 namespace ql {
@@ -16,7 +16,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-WorldRenderSystem::WorldRenderSystem() : raster_(std::make_unique<WorldRaster>()) {}
+WorldRenderSystem::WorldRenderSystem() = default;
 WorldRenderSystem::~WorldRenderSystem() = default;
 
 void WorldRenderSystem::Add(WorldRenderer& r) {
@@ -60,9 +60,7 @@ void WorldRenderSystem::Render(Renderer2D& renderer) {
     triangles_ = 0;
     Camera* cam = MainCamera();
     if (renderers_.empty() && !(cam && cam->backgroundColor.a > 0.f)) return;
-    WorldRaster& raster = *raster_;
-    const bool cpu = rasterMode_ == RasterMode::Auto && WorldRaster::IsSoftware(renderer) && raster.Begin(renderer);
-    WorldDrawList list(renderer, cpu ? &raster : nullptr);
+    WorldDrawList list(renderer, rasterMode_ == RasterMode::Auto ? renderer.raster() : nullptr);
     list.SetView(ViewTransform());
     if (cam && cam->backgroundColor.a > 0.f) {
         WorldMesh bg;
@@ -88,7 +86,6 @@ void WorldRenderSystem::Render(Renderer2D& renderer) {
         drawn_ = sorted_.size();
     }
     list.Flush();
-    if (cpu) raster.End();
     triangles_ = list.trianglesDrawn();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -10,17 +9,15 @@ namespace ql {
 
 class Camera;
 class WorldRenderer;
-class WorldRaster;
 
 /// Draws the world under the main camera (render order 0, before the UI): every enabled world
 /// renderer whose bounds meet the view, in depth order (see WorldRenderer). Without a camera the
-/// view is centred on the origin with a half height of 5 units. On software renderers the
-/// triangles are filled on the CPU (WorldRaster), many times faster than the renderer's own
-/// software triangles.
+/// view is centred on the origin with a half height of 5 units. On software renderers the shapes
+/// are filled on the CPU as outlines with exact edge coverage (the renderer's FrameRaster).
 class WorldRenderSystem : public EngineSystem {
 public:
     enum class RasterMode {
-        /// CPU filling on software renderers, the renderer's triangles elsewhere.
+        /// Outlines filled on the CPU on software renderers, the renderer's triangles elsewhere.
         Auto,
         /// The renderer's triangles always.
         Never,
@@ -58,7 +55,6 @@ private:
     size_t drawn_ = 0, triangles_ = 0;
     RasterMode rasterMode_ = RasterMode::Auto;
     TextureCache textures_;
-    std::unique_ptr<WorldRaster> raster_;  // kept for its buffers
 };
 
 }  // namespace ql

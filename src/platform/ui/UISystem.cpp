@@ -206,14 +206,14 @@ void UISystem::DrawNode(Renderer2D& renderer, Painter& p, GameObject& node, cons
 }
 
 void UISystem::Render(Renderer2D& renderer) {
-    Painter painter;
-    renderer.BeginCpuFill();
+    Painter& painter = painter_;
+    painter.SetTransform(Affine{});
+    painter.SetTint(Colors::White);
     for (Canvas* c : Sorted()) {
         if (!c->isActiveAndEnabled()) continue;
         DrawNode(renderer, painter, c->gameObject(), kScreen, Affine{}, c->alpha);
         painter.Flush(renderer);
     }
-    renderer.EndCpuFill();
 }
 
 }  // namespace ql

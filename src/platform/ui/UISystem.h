@@ -5,12 +5,12 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
+#include "platform/render/Painter.h"
 
 namespace ql {
 
 class Canvas;
 class GameObject;
-class Painter;
 class UIRect;
 
 /// Lays out, draws and routes pointer input for every enabled Canvas. A RectMask clips the
@@ -54,6 +54,7 @@ private:
     unsigned long long serial_ = 0;
     std::unordered_map<int, Capture> captured_;  // pointer id → handler component
     std::vector<Rect> clips_;                     // masks being drawn, innermost last
+    Painter painter_;                             // kept, with its buffers, from frame to frame
 };
 
 }  // namespace ql
