@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/files/BrowserStorage.h"
 
 namespace ql {
 
@@ -65,6 +66,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
         ::fsync(dfd);
         ::close(dfd);
     }
+    BrowserStorage::FilesChanged();
     return true;
 }
 
@@ -92,6 +94,7 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
         Log::Error("cannot keep " + path.string() + " aside: " + ec.message());
         return {};
     }
+    BrowserStorage::FilesChanged();
     return target;
 }
 
