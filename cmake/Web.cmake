@@ -2,7 +2,7 @@
 # scripts/web builds (CMAKE_PREFIX_PATH), the game as quillon.html + .js + .wasm + .data.
 set(QUILLON_SYSTEM_LIBS "")
 # The game catches exceptions (bad input, a routine that throws); emcc leaves them off unless asked.
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 # SDL_image reads PNG with its built-in decoder here, yet its config still asks for libpng.
