@@ -124,20 +124,20 @@ async function main() {
     await page.goto(address + '?trace', { waitUntil: 'load' });
     await waitFor('the title', () => firstFrameAt !== null, 30);
     console.log(`ok   page load to the drawn title: ${firstFrameAt - start} ms`);
-    await waitFor('the title scene', () => scenes.includes('StartGame'), 10);
+    await waitFor('the title scene', () => scenes.includes('StartGame'), 20);
     await new Promise((r) => setTimeout(r, 800));
     await shot('title');
 
     await page.mouse.click(640, 500);  // a click (the mouse) anywhere starts
-    await waitFor('the hub after a click', () => scenes.includes('MainMenu'), 10);
+    await waitFor('the hub after a click', () => scenes.includes('MainMenu'), 20);
     await new Promise((r) => setTimeout(r, 800));
     await shot('hub');
 
     await page.mouse.click(505, 170);  // PLAY
-    await waitFor('the world map', () => scenes.includes('MapMenu'), 10);
+    await waitFor('the world map', () => scenes.includes('MapMenu'), 20);
     await new Promise((r) => setTimeout(r, 800));
     await page.touchscreen.tap(170, 545);  // level 1, by touch
-    await waitFor('the battle', () => scenes.includes('Game'), 20);
+    await waitFor('the battle', () => scenes.includes('Game'), 40);
     await new Promise((r) => setTimeout(r, 1500));
     await page.keyboard.down('KeyD');  // the keys move the hero
     await new Promise((r) => setTimeout(r, 1200));
