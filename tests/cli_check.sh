@@ -72,11 +72,12 @@ bad_clock)
   done
   ;;
 quiet_stderr)
-  # A lost level ("PlayerDie 1") and a machine without a sound card leave standard error empty;
+  # A lost level (hero 2 dies in level 1 with seed 2: "PlayerDie 1") and a machine without a sound
+  # card leave standard error empty;
   # --verbose shows the information lines.
-  err=$("$quillon" --headless --data-dir "$work/data" --autoplay --level 1 --hero 2 2>&1 >/dev/null)
+  err=$("$quillon" --headless --data-dir "$work/data" --autoplay --level 1 --hero 2 --seed 2 2>&1 >/dev/null)
   [[ -z $err ]] || fail "standard error of a plain lost level: $err"
-  err=$("$quillon" --headless --data-dir "$work/data2" --autoplay --level 1 --hero 2 --verbose 2>&1 >/dev/null)
+  err=$("$quillon" --headless --data-dir "$work/data2" --autoplay --level 1 --hero 2 --seed 2 --verbose 2>&1 >/dev/null)
   [[ $err == *"[info] PlayerDie 1"* ]] || fail "--verbose does not show the information lines: $err"
   err=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa "$quillon" --data-dir "$work/data3" --scene Game --frames 30 2>&1 >/dev/null)
   [[ -z $err ]] || fail "standard error with the sound library looking for a card: $err"
