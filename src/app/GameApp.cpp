@@ -384,15 +384,15 @@ int GameApp::RunWindowed() {
         return 2;
     }
     engine_->SetRenderer(host_.window());
-    bool firstFrame = true;
     ql::FrameLoop(*engine_,
                   {// The player's clock, or --fps frames; a window never steps more than 0.1 s at once.
                    .fixedSeconds = options_.fpsGiven ? frameSeconds_ : 0.0,
                    .maxSeconds = 0.1,
                    .minSeconds = host_.ShortestFrameSeconds(),
                    .window = &host_,
+                   // (by value: in a web page the loop outlives this function)
                    .afterFrame =
-                       [&] {
+                       [this, firstFrame = true]() mutable {
                            if (firstFrame && options_.trace) {
                                // From the start of the program to the first frame on screen.
                                std::printf("{\"event\":\"first-frame\",\"ms\":%.1f}\n",
@@ -403,7 +403,7 @@ int GameApp::RunWindowed() {
                            firstFrame = false;
                        },
                    .stopAfter = [this](long frames) { return options_.frames && frames >= *options_.frames; }})
-        .Run();
+        .RunForever();
     if (!options_.screenshot.empty()) host_.window()->SaveScreenshot(options_.screenshot);
     return 0;
 }

@@ -14,6 +14,12 @@ int main(int argc, char** argv) {
         std::fputs(Options::Usage().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // In a web page the window's frame loop goes on after main has returned: the game lives as long as the page.
+    auto* app = new GameApp(options);
+    return app->Run();
+#else
     GameApp app(options);
     return app.Run();
+#endif
 }

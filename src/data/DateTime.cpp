@@ -144,10 +144,13 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     const std::int64_t since = ToUniversalTime().ticks_ - kEpochTicks;
     // The clock's range is narrower than the calendar's (nanoseconds in 64 bits reach only about
     // 1678 to 2262): dates beyond it are held at its ends.
-    constexpr auto lowest = std::chrono::duration_cast<Ticks>(Clock::duration::min()).count() + 1;
-    constexpr auto highest = std::chrono::duration_cast<Ticks>(Clock::duration::max()).count() - 1;
-    if (since <= lowest) return Clock::time_point::min();
-    if (since >= highest) return Clock::time_point::max();
+    // (Compared in floating point: a clock counting coarser than ticks, as some libraries' does, has ends
+    // that do not fit in 64 bits of ticks.)
+    constexpr long double kTicksPerUnit = static_cast<long double>(Clock::period::num) * TicksPerSecond / Clock::period::den;
+    constexpr long double lowest = static_cast<long double>(Clock::duration::min().count()) * kTicksPerUnit + 1;
+    constexpr long double highest = static_cast<long double>(Clock::duration::max().count()) * kTicksPerUnit - 1;
+    if (static_cast<long double>(since) <= lowest) return Clock::time_point::min();
+    if (static_cast<long double>(since) >= highest) return Clock::time_point::max();
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(Ticks(since)));
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "data/DateTime.h"
 #include "data/NullableString.h"
+#include "platform/core/Portable.h"
 
 /// The one declaration of a record class's stored fields.
 ///
@@ -102,7 +102,7 @@ bool Equal(const T& a, const T& b) {
 template <class M>
 bool FieldEqual(const M& a, const M& b) {
     if constexpr (std::is_same_v<M, float>) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+        return ql::BitCast<std::uint32_t>(a) == ql::BitCast<std::uint32_t>(b);
     } else if constexpr (IsRecordArray<M>) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/core/Portable.h"
+
 namespace rec {
 namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -76,7 +78,7 @@ void AppendFloat(std::string& out, float value) {
     // notation while the decimal exponent lies in [-5, max(digits, 9)), scientific otherwise,
     // with an "E", a sign and at least two exponent digits.
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    auto r = ql::FloatToCharsScientific(buf, buf + sizeof buf, value);
     std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
     const bool negative = sci.front() == '-';
     if (negative) sci.remove_prefix(1);
@@ -157,7 +159,7 @@ bool ParseFloat(std::string_view text, float& out) {
     }
     if (body.empty() || !((body.front() >= '0' && body.front() <= '9') || body.front() == '.')) return false;
     float value = 0.0f;
-    auto r = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    auto r = ql::FloatFromChars(body.data(), body.data() + body.size(), value);
     if (r.ptr != body.data() + body.size()) return false;
     if (r.ec == std::errc::result_out_of_range) {
         // Too large or too small for a float: the nearest value is infinity or (signed) zero.

@@ -15,6 +15,9 @@ AudioClip::~AudioClip() {
 
 void AudioClip::RenderAhead(int rate) {
     if (rate_ == rate || ahead_.valid() || !render_) return;
+#ifdef __EMSCRIPTEN__
+    return;  // the browser build has no threads: the clip is made when it first plays
+#endif
     aheadRate_ = rate;
     ahead_ = std::async(std::launch::async, [render = render_, rate] {
         std::vector<float> samples;

@@ -73,6 +73,9 @@ namespace {
 extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietenSoundLibrary() {
+#ifdef __EMSCRIPTEN__
+    return;  // a web page has no ALSA and loads no libraries
+#endif
     if (Log::verbose()) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);

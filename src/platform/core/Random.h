@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <random>
 
 namespace ql {
 
 /// The one seedable random source of the game.
+///
+/// The generator (PCG-XSH-RR, 64-bit state, 32-bit output) and the way ranges and floats are drawn from it
+/// are the game's own, so a seed plays the same game on every compiler, standard library and platform
+/// (the standard distributions are free to differ between libraries, and do).
 class Random {
 public:
     static void Seed(uint64_t seed);
@@ -14,7 +17,10 @@ public:
     static int Range(int min, int max);
     /// A float in [0, 1], both ends included.
     static float Value();
-    static std::mt19937& Generator();
+    /// The next 32 raw bits.
+    static uint32_t Next();
+    /// A number in [0, bound) with every value equally likely (0 when bound is 0).
+    static uint32_t Below(uint32_t bound);
 };
 
 }  // namespace ql

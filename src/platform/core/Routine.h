@@ -1,8 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+
+#include "platform/core/Portable.h"
 
 namespace ql {
 
@@ -39,9 +40,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         std::exception_ptr error;
@@ -51,7 +52,7 @@ public:
             promise_type& p;
             RoutineWait w;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<>) noexcept { p.wait = std::move(w); }
+            void await_suspend(co::coroutine_handle<>) noexcept { p.wait = std::move(w); }
             void await_resume() const noexcept {}
         };
         Awaiter<WaitSeconds> await_transform(WaitSeconds w);
@@ -61,7 +62,7 @@ public:
         Awaiter<EndOfFrame> await_transform(EndOfFrame);
         Awaiter<WaitUntil> await_transform(WaitUntil w);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/files/BrowserStorage.h"
 
 namespace ql {
 
@@ -91,6 +92,7 @@ bool AtomicFile::WriteUnsyncedFolder(const std::filesystem::path& path, std::str
         ::unlink(temp.c_str());
         return fail("cannot replace " + path.string(), error);
     }
+    BrowserStorage::FilesChanged();
     return true;
 }
 
@@ -118,6 +120,7 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
         Log::Error("cannot keep " + path.string() + " aside: " + ec.message());
         return {};
     }
+    BrowserStorage::FilesChanged();
     return target;
 }
 

@@ -219,6 +219,9 @@ bool SaveQueue::Flush() {
 
 void SaveQueue::SetBackground(bool on) {
     if (!on) Flush();
+#ifdef __EMSCRIPTEN__
+    on = false;  // the browser build has no threads: every save is written at once, between frames
+#endif
     TheWriter().background = on;
 }
 

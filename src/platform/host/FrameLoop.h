@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <limits>
 
@@ -45,10 +46,21 @@ public:
     /// Runs frames until a stop condition; never more than `maxFrames` (negative: no limit).
     /// Returns the frames run.
     long Run(long maxFrames = -1);
+    /// For a window's whole life. In a web page, which must not block, the page calls the frame once per
+    /// display refresh (the browser paces it, so the loop sleeps never) and this returns never; everywhere
+    /// else it is Run().
+    void RunForever();
 
 private:
+    using Clock = std::chrono::steady_clock;
+    /// Steps 1 to 7 once; false when the loop stops (before or after the frame).
+    bool Step();
+
     Engine& engine_;
     Def def_;
+    Clock::time_point last_ = Clock::now();
+    Clock::time_point due_ = last_;
+    long frames_ = 0;
 };
 
 }  // namespace ql

@@ -1,3 +1,5 @@
+// In a web page the browser makes the request instead (HttpHeaderQueryPage.cpp).
+#ifndef __EMSCRIPTEN__
 #include "platform/net/HttpHeaderQuery.h"
 
 #include <curl/curl.h>
@@ -110,3 +112,4 @@ std::string HttpHeaderQuery::Error() const {
 }
 
 }  // namespace ql
+#endif

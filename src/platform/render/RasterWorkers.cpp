@@ -15,6 +15,9 @@ RasterWorkers::~RasterWorkers() { Stop(); }
 
 void RasterWorkers::SetThreads(int threads) {
     if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __EMSCRIPTEN__
+    threads = 1;  // the browser build has no threads: every band is drawn on the calling thread
+#endif
     threads = std::clamp(threads, 1, kMaxThreads);
     if (threads == threads_ && static_cast<int>(pool_.size()) == threads - 1) return;
     Stop();
