@@ -1,7 +1,10 @@
 #include "app/InputRecording.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -14,8 +17,13 @@ bool ParseLong(const std::string& s, long& out) {
 }
 
 bool ParseDouble(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+    // strtod rather than from_chars: not every standard library the game builds with reads
+    // doubles with from_chars. Both read what Number writes.
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(s.c_str(), &end);
+    return errno == 0 && end == s.c_str() + s.size();
 }
 
 std::string Number(double v) {

@@ -4,9 +4,9 @@
 #include <typeinfo>
 #include <unordered_map>
 
-namespace ql {
+#include "platform/core/Component.h"
 
-class Component;
+namespace ql {
 
 /// `dynamic_cast<T*>(c)` for the component lookups of every frame, without walking the class
 /// hierarchy each time. Within one complete object every base sits at a fixed distance from the
