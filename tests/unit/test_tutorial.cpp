@@ -77,6 +77,21 @@ TEST_F(TutorialTest, PromptsFollowTheControlsAndPointAtTheNextOne) {
     EXPECT_TRUE(Glowing("SkillLuot"));
 }
 
+TEST_F(TutorialTest, TheGlowIsARingThatNeverHidesItsControl) {
+    Play();
+    auto* glow = engine->FindIncludingInactive("Joystick")->FindChild("TutorialGlow");
+    ASSERT_NE(glow, nullptr);
+    auto* ring = glow->GetComponent<ql::Image>();
+    ASSERT_NE(ring, nullptr);
+    float brightest = 0.f;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        EXPECT_EQ(ring->color.a, 0.f) << "the ring's clear middle turned opaque at frame " << i;
+        brightest = std::max<float>(brightest, ring->outlineColor.a);
+    }
+    EXPECT_GT(brightest, 0.9f);  // the outline still breathes up to full
+}
+
 TEST_F(TutorialTest, JumpBeforeAttackGoesStraightToTheRushPrompt) {
     Play();
     Touch("btnJump");

@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 
-/// Makes a UI element breathe: its graphic's alpha and its scale swing gently (calls to action).
+/// Makes a UI element breathe: its graphic's alpha (and an image's outline alpha) and its scale
+/// swing gently (calls to action).
 class Pulse : public ql::Behaviour {
 public:
     float period = 1.6f;
@@ -12,4 +13,6 @@ public:
 
 private:
     ql::Vec2 baseScale_{1, 1};
+    float baseAlpha_ = 1.f;
+    float baseOutlineAlpha_ = 1.f;
 };
