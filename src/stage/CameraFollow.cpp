@@ -101,6 +101,7 @@ void CameraFollow::Update() {
 }
 
 void CameraFollow::FixedUpdate() {
+    KeepHeroInsideWalls();
     if (!main.alive() || !anim.alive()) return;
     const ql::Animator& a = *anim.get();
     const ql::AnimatorStateInfo state = a.GetCurrentAnimatorStateInfo(0);
@@ -109,6 +110,20 @@ void CameraFollow::FixedUpdate() {
     if (move && HorizontalFollow && !nextPhase)
         MoveTowards(PlayerFollow->position().x, SmoothTime * ql::Time::deltaTime() * index);
     if (navigator) navigator->SetActive(nextPhase);
+}
+
+void CameraFollow::KeepHeroInsideWalls() {
+    // A hero carried past a side wall (a skill's push, a wall swept past him while the camera
+    // moved or shook) is put back inside it: the walls keep the hero in view, they must never
+    // hold him outside it. A hero against a wall has his middle well inside it, so this never
+    // moves one in ordinary play.
+    if (!main.alive() || !PlayerFollow || !Box1 || !Box2) return;
+    const float right = Box1->transform().position().x;
+    const float left = Box2->transform().position().x;
+    if (right - left < 2.f * kWallReturn) return;
+    const ql::Vec2 at = PlayerFollow->position();
+    if (at.x > right) PlayerFollow->SetPosition({right - kWallReturn, at.y});
+    else if (at.x < left) PlayerFollow->SetPosition({left + kWallReturn, at.y});
 }
 
 void CameraFollow::LateUpdate() {

@@ -79,7 +79,12 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
+    /// How far inside a side wall a hero found beyond it is put back, world units (clear of the
+    /// wall's own half width).
+    static constexpr float kWallReturn = 1.f;
+
 private:
+    void KeepHeroInsideWalls();
     /// Finds the hero (trying again 1 s later while there is no hero).
     void FindHero();
     void MoveTowards(float x, float maxStep);

@@ -132,3 +132,37 @@ TEST_F(CameraFollowTest, WallsStandJustOutsideTheStartingView) {
     EXPECT_NEAR(engine->Find("Box2")->transform().position().x, -c, 1e-4f);
     EXPECT_FLOAT_EQ(engine->Find("Box1")->transform().position().y, -1.5f) << "both at Box2's height";
 }
+
+TEST_F(CameraFollowTest, AHeroCarriedPastASideWallIsPutBackInsideIt) {
+    SaveHeroKind(1);
+    SaveLevels({MakeLevel(1, 300, {MakePhase(0, 0, 1280, {MakeTurn(0, 1, 3000, 80)})})});
+    CampingControl& level = Enter(
+        [](CampingControl&) {
+            ql::Engine& e = ql::Engine::Get();
+            ql::GameObject& cam = *e.Find("Main Camera");
+            auto* follow = cam.GetComponent<CameraFollow>();
+            for (const char* name : {"Box1", "Box2"}) e.CreateObject(name, &cam);
+            follow->Box1 = cam.FindChild("Box1");
+            follow->Box2 = cam.FindChild("Box2");
+        },
+        true);
+    ASSERT_TRUE(RunUntilFirstPhase(level));
+    Frames(2);
+    ASSERT_NE(engine->Find("Box1"), nullptr);
+    const float right = engine->Find("Box1")->transform().position().x;
+    const float left = engine->Find("Box2")->transform().position().x;
+    struct Case {
+        float x;
+        float expected;
+    };
+    for (const Case& c : {Case{right + 0.3f, right - CameraFollow::kWallReturn},
+                          Case{left - 2.f, left + CameraFollow::kWallReturn}}) {
+        SetHeroX(c.x);
+        Frames(2);
+        EXPECT_NEAR(Hero()->transform().position().x, c.expected, 0.3f) << "hero left at " << c.x;
+    }
+    // Inside the walls nothing moves him.
+    SetHeroX(right - 1.5f);
+    Frames(1);
+    EXPECT_NEAR(Hero()->transform().position().x, right - 1.5f, 0.1f);
+}
