@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "app/ChartStyle.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer2D.h"
 
@@ -15,16 +16,8 @@ using ql::Color;
 using ql::Rect;
 using ql::Vec2;
 
-const char* const kHeroNames[] = {"", "Sword", "Bow", "Shield", "Gun", "Magic"};
-const Color kHeroColors[] = {Color::Hex(0xFFFFFF), Color::Hex(0xE8574A), Color::Hex(0x58C25C), Color::Hex(0x4C8FE8),
-                             Color::Hex(0xF2B33D), Color::Hex(0xB06AE8)};
-const Color kInk = Color::Hex(0xE8ECF4);
-const Color kDim = Color::Hex(0x8A93A8);
-const Color kGrid = Color{1.f, 1.f, 1.f, 0.08f};
+using namespace ChartStyle;
 const Color kBad = Color::Hex(0xFF4A4A);
-
-Color HeroColor(int hero) { return hero >= 1 && hero <= 5 ? kHeroColors[hero] : kHeroColors[0]; }
-std::string HeroName(int hero) { return hero >= 1 && hero <= 5 ? kHeroNames[hero] : "Hero " + std::to_string(hero); }
 
 struct Label {
     Rect box;
@@ -39,15 +32,6 @@ struct Frame {
     float Slot() const { return plot.w / static_cast<float>(levels.size()); }
     float LevelX(size_t i) const { return plot.x + Slot() * (static_cast<float>(i) + 0.5f); }
 };
-
-/// A round tick step (1, 2 or 5 times a power of ten) so that `ticks` steps reach `v`.
-float NiceStep(float v, int ticks) {
-    const float raw = v > 0.f ? v / static_cast<float>(ticks) : 1.f;
-    const float p = std::pow(10.f, std::floor(std::log10(raw)));
-    for (float m : {1.f, 2.f, 5.f})
-        if (raw <= m * p) return m * p;
-    return 10.f * p;
-}
 
 void Axes(ql::Painter& p, const Frame& f, float top, int ticks, const std::string& unit,
           std::vector<Label>& labels) {
@@ -119,7 +103,7 @@ bool Save(const std::vector<BalanceMatrix::Cell>& cells, int mode, int runs, con
     float most = 0.f;
     for (const auto& c : cells) most = std::max(most, static_cast<float>(c.meanTimeLeft));
     constexpr int kTimeTicks = 5;
-    const float top = NiceStep(most, kTimeTicks) * kTimeTicks;
+    const float top = static_cast<float>(NiceStep(most, kTimeTicks)) * kTimeTicks;
     Axes(p, left, top, kTimeTicks, "s", labels);
     for (int hero : left.heroes) {
         const Color col = HeroColor(hero);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/ChartStyle.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer2D.h"
 
@@ -14,14 +15,7 @@ using ql::Color;
 using ql::Rect;
 using ql::Vec2;
 
-const char* const kHeroNames[] = {"", "Sword", "Bow", "Shield", "Gun", "Magic"};
-const Color kHeroColors[] = {Color::Hex(0xFFFFFF), Color::Hex(0xE8574A), Color::Hex(0x58C25C), Color::Hex(0x4C8FE8),
-                             Color::Hex(0xF2B33D), Color::Hex(0xB06AE8)};
-const Color kInk = Color::Hex(0xE8ECF4);
-const Color kDim = Color::Hex(0x8A93A8);
-const Color kGrid = Color{1.f, 1.f, 1.f, 0.08f};
-
-Color HeroColor(int hero) { return hero >= 1 && hero <= 5 ? kHeroColors[hero] : kHeroColors[0]; }
+using namespace ChartStyle;
 
 struct Label {
     Rect box;
@@ -29,15 +23,6 @@ struct Label {
     float size;
     ql::TextAlign align;
 };
-
-/// A round step (1, 2 or 5 times a power of ten) so that `ticks` steps reach `v`.
-double NiceStep(double v, int ticks) {
-    const double raw = v > 0.0 ? v / ticks : 1.0;
-    const double p = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (raw <= m * p) return m * p;
-    return 10.0 * p;
-}
 
 std::string Num(double v) {
     char buf[32];
