@@ -45,6 +45,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "BenchDataDirectory.h"
+#include "BenchMonsterField.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -53,31 +54,7 @@ constexpr float kStep = 0.02f;
 constexpr int kStepsPerSecond = 50;
 
 
-/// Where monster i of n enters: spread over both sides of the hero, about one every 0.12 units.
-float EntryX(int i, int n) {
-    const float half = std::max(8.f, 0.06f * static_cast<float>(n));
-    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-    const float x = -half + 2.f * half * t;
-    return std::fabs(x) < 2.f ? x + (x < 0.f ? -2.f : 2.f) : x;
-}
-
-void RegisterField() {
-    ql::SceneRegistry::RegisterScene("BenchMonsterField", [](ql::Engine& e) {
-        ql::GameObject& cam = e.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0.f, 3.f});
-        cam.AddComponent<ql::Camera>().orthographicSize = 4.67f;
-        ql::GameObject& ground = e.CreateObject("Ground");
-        ground.SetLayer(ql::Layers::Define("Ground"));
-        ground.transform().SetPosition({0.f, -1.f});
-        auto& box = ground.AddComponent<ql::BoxCollider2D>();
-        box.SetSize({400.f, 2.f});
-        box.SetFriction(0.f);
-        ql::GameObject& db = e.CreateObject("database");
-        db.AddComponent<monster>();
-        db.AddComponent<monsterFx>();
-    });
-}
+void RegisterField() { RegisterMonsterField("BenchMonsterField"); }
 
 struct Battle {
     std::unique_ptr<ql::Engine> engine;

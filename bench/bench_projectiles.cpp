@@ -45,6 +45,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "BenchDataDirectory.h"
+#include "BenchMonsterField.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -58,30 +59,7 @@ constexpr int kPatterns[] = {1, 41, 42, 43, 44, 45, 46, 47, 48, 100, 2};
 /// The view the bullets live in: the camera at (0, 3), 16.6 by 9.34, and the shots' margin.
 constexpr float kViewHalfW = 8.3f, kViewHalfH = 4.67f, kCamY = 3.f, kMargin = 3.f;
 
-float EntryX(int i, int n) {
-    const float half = std::max(8.f, 0.06f * static_cast<float>(n));
-    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-    const float x = -half + 2.f * half * t;
-    return std::fabs(x) < 2.f ? x + (x < 0.f ? -2.f : 2.f) : x;
-}
-
-void RegisterField() {
-    ql::SceneRegistry::RegisterScene("BenchShotField", [](ql::Engine& e) {
-        ql::GameObject& cam = e.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.transform().SetPosition({0.f, kCamY});
-        cam.AddComponent<ql::Camera>().orthographicSize = kViewHalfH;
-        ql::GameObject& ground = e.CreateObject("Ground");
-        ground.SetLayer(ql::Layers::Define("Ground"));
-        ground.transform().SetPosition({0.f, -1.f});
-        auto& box = ground.AddComponent<ql::BoxCollider2D>();
-        box.SetSize({400.f, 2.f});
-        box.SetFriction(0.f);
-        ql::GameObject& db = e.CreateObject("database");
-        db.AddComponent<monster>();
-        db.AddComponent<monsterFx>();
-    });
-}
+void RegisterField() { RegisterMonsterField("BenchShotField"); }
 
 // ---- ours ------------------------------------------------------------------------------------
 

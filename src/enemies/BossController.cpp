@@ -52,20 +52,7 @@ void BossController::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial)
     if (destroyed()) return;
     if (mainController::check_herodao_event1 && m_nDirection != 0)
         transform().Translate({-static_cast<float>(m_nDirection) * kPushBack, 0.f});
-    const float r = ql::Random::Value();
-    const bool immune = m_oSelectedAttack.DamageInfu == 1 && anim_ && IsAttackState(anim_->CurrentStateName(0));
-    if (immune || r < m_fRateDodge) {
-        m_bGotHit = false;
-        return;
-    }
-    int damage = p_nDamage;
-    if (p_bCritial) {
-        const float f = ql::Random::Range(1.f, 3.f);
-        if (f >= 1.5f) SetAnimBool("isFall", true);
-        if (body_) body_->SetVelocity({-f * static_cast<float>(m_nDirection), body_->velocity().y});
-        damage *= 2;
-    }
-    m_fCurrentHP -= static_cast<float>(damage);
+    if (ReceiveHit(p_nDamage, p_bCritial) < 0) return;  // no damage label on a boss
     m_bGotHit = true;
     ShowBlood();
 }

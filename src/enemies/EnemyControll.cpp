@@ -376,18 +376,12 @@ void EnemyControll::BodyContact(const ql::Contact2D& c, bool first) {
 // ---------------------------------------------------------------------------------------------
 // Taking the hero's hits.
 
-void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, int countHit) {
-    if (destroyed()) return;
-    ChangeColorEnemy::AttackChangeColorEnemy(skeleton_.get());
-    if (m_nDirection != 0) transform().Translate({-static_cast<float>(m_nDirection) * kPushBack, 0.f});
-    // The transform, not the body: a second hit in the same step sees the first one's bump.
-    if (transform().position().y < kBumpHeight) transform().Translate({0.f, countHit > 1 ? kBumpCombo : kBumpFirst});
-
+int EnemyControll::ReceiveHit(int p_nDamage, bool p_bCritial) {
     const float r = ql::Random::Value();
     const bool immune = m_oSelectedAttack.DamageInfu == 1 && anim_ && IsAttackState(anim_->CurrentStateName(0));
     if (immune || r < m_fRateDodge) {
         m_bGotHit = false;
-        return;
+        return -1;
     }
     int damage = p_nDamage;
     if (p_bCritial) {
@@ -397,6 +391,18 @@ void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, 
         damage *= 2;
     }
     m_fCurrentHP -= static_cast<float>(damage);
+    return damage;
+}
+
+void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, int countHit) {
+    if (destroyed()) return;
+    ChangeColorEnemy::AttackChangeColorEnemy(skeleton_.get());
+    if (m_nDirection != 0) transform().Translate({-static_cast<float>(m_nDirection) * kPushBack, 0.f});
+    // The transform, not the body: a second hit in the same step sees the first one's bump.
+    if (transform().position().y < kBumpHeight) transform().Translate({0.f, countHit > 1 ? kBumpCombo : kBumpFirst});
+
+    const int damage = ReceiveHit(p_nDamage, p_bCritial);
+    if (damage < 0) return;
     TextEffectDamage(damage, p_bCritial);
     m_bGotHit = true;
     ShowBlood();

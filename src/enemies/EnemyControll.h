@@ -184,6 +184,10 @@ protected:
     virtual int StrikeDamage() const;
     virtual float FreezeRaise() const { return 0.9f; }
     virtual void CountKill();
+    /// The part of a hit every monster shares: a dodge, or immunity while swinging an attack that
+    /// has it, takes nothing (-1, `m_bGotHit` cleared); a critical hit doubles and may knock the
+    /// monster down. Takes the health and returns the damage taken.
+    int ReceiveHit(int p_nDamage, bool p_bCritial);
     void FindSceneObjects();
 
     bool FindRecords(const monster& monsters, const monsterFx& effects);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/heroes/EffectFade.h"
+#include "content/heroes/EffectParts.h"
 #include "content/heroes/EffectSwirl.h"
 #include "content/heroes/HeroSkillEffects.h"
 #include "hero/ColliderHeroCung.h"
@@ -31,6 +32,9 @@ using ql::Vec2;
 
 namespace {
 
+using EffectParts::Child;
+using EffectParts::Emitter;
+
 /// Shots fly just in front of the hero (20) and the monsters (15); area effects stand in front
 /// and behind.
 constexpr int kShotOrder = 22;
@@ -41,25 +45,10 @@ constexpr int kBackOrder = 18;
 constexpr float kStrikeDrop = 2.6f;
 constexpr float kSkyAbove = 7.f;
 
-ql::GameObject& Child(ql::GameObject& parent, const char* name, Vec2 at) {
-    ql::GameObject& go = parent.engine().CreateObject(name, &parent);
-    go.transform().SetLocalPosition(at);
-    go.SetLayer(parent.layer());
-    return go;
-}
-
 ql::WorldMesh& Art(ql::GameObject& go, int order) {
     auto& shape = go.AddComponent<ql::ShapeRenderer>();
     shape.sortingOrder = order;
     return shape.Edit();
-}
-
-ParticleSystem& Emitter(ql::GameObject& parent, const char* name, Vec2 at, int order) {
-    auto& ps = Child(parent, name, at).AddComponent<ParticleSystem>();
-    ps.looping = false;
-    ps.rateOverTime = 0.f;
-    ps.sortingOrder = order;
-    return ps;
 }
 
 // A trail of soft dots left behind in the world as the shot flies.

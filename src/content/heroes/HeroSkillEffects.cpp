@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/heroes/EffectFade.h"
+#include "content/heroes/EffectParts.h"
 #include "content/heroes/EffectSwirl.h"
 #include "hero/ColliderSkillHeroKhien.h"
 #include "hero/SkillHitArea.h"
@@ -22,6 +23,9 @@ using ql::Vec2;
 
 namespace {
 
+using EffectParts::Child;
+using EffectParts::Emitter;
+
 constexpr float kPi = 3.14159265f;
 /// In front of the hero (20) and the monsters (15), behind the health bars (40).
 constexpr int kFrontOrder = 24;
@@ -36,21 +40,6 @@ constexpr float kHeroMiddle = 0.95f;
 /// The sword hero's blasts: reach and how long they hurt.
 constexpr float kBlastRadius = 1.5f;
 constexpr float kBlastTime = 0.25f;
-
-ql::GameObject& Child(ql::GameObject& parent, const char* name, Vec2 at) {
-    ql::GameObject& go = parent.engine().CreateObject(name, &parent);
-    go.transform().SetLocalPosition(at);
-    go.SetLayer(parent.layer());
-    return go;
-}
-
-ParticleSystem& Emitter(ql::GameObject& parent, const char* name, Vec2 at, int order) {
-    auto& ps = Child(parent, name, at).AddComponent<ParticleSystem>();
-    ps.looping = false;
-    ps.rateOverTime = 0.f;
-    ps.sortingOrder = order;
-    return ps;
-}
 
 // A crescent streak of wind: the front half of a ring of `radius`, `thick` deep, tilted as seen from
 // a little above.
