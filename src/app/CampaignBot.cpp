@@ -75,32 +75,7 @@ std::optional<CampaignBot::Policy> CampaignBot::ParsePolicy(std::string_view nam
 const char* CampaignBot::PolicyName(Policy policy) { return policy == Policy::Greedy ? "greedy" : "balanced"; }
 
 bool CampaignBot::TapControl(ql::Engine& engine, const std::string& path, std::string& reason) {
-    ql::GameObject* g = ScenarioRunner::Resolve(engine, path);
-    if (!g) {
-        reason = "no control \"" + path + "\"";
-        return false;
-    }
-    if (!g->activeInHierarchy()) {
-        reason = "\"" + path + "\" is hidden";
-        return false;
-    }
-    if (auto* b = g->GetComponent<ql::Button>()) {
-        if (!b->interactable || !b->enabled()) {
-            reason = "\"" + path + "\" is not usable";
-            return false;
-        }
-        b->OnPointerDown({});
-        b->OnPointerUp({}, true);
-        return true;
-    }
-    for (auto& comp : g->components())
-        if (auto* h = dynamic_cast<ql::PointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) {
-            h->OnPointerDown({});
-            h->OnPointerUp({}, true);
-            return true;
-        }
-    reason = "\"" + path + "\" is no control";
-    return false;
+    return ScenarioRunner::Tap(engine, path, reason);
 }
 
 CampaignBot::CampaignBot(ql::Engine& engine, Setup setup, InputRecording* recording, std::function<void(const std::string&)> print)

@@ -175,6 +175,23 @@ int GameApp::Run() {
     return ql::StopSignal::Requested() ? ql::StopSignal::ExitCode() : code;
 }
 
+bool GameApp::StartMatrix(std::filesystem::path& program) {
+    std::string error;
+    program = ql::ChildProcess::ThisProgram(error);
+    if (program.empty()) {
+        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", error.c_str());
+        return false;
+    }
+    // The chart is drawn here: only the resources (the font) are needed, not the player's data.
+    if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
+        std::fprintf(stderr, "quillon: %s\n", error.c_str());
+        return false;
+    }
+    if (!options_.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options_.assetsDir);
+    ql::Settings::Reload();
+    return true;
+}
+
 /// --balance: the matrix of bot runs, each in a child process of this program.
 int GameApp::RunBalance() {
     BalanceMatrix::Plan plan;
@@ -192,21 +209,10 @@ int GameApp::RunBalance() {
     plan.mode = options_.mode;
     plan.jobs = options_.jobs > 0 ? options_.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     plan.out = options_.balanceOut;
-    plan.program = ql::ChildProcess::ThisProgram(error);
-    if (plan.program.empty()) {
-        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", error.c_str());
-        return 2;
-    }
     plan.assetsDir = options_.assetsDir;
     plan.upgradePolicy = options_.upgradePolicy;
     ql::Paths::SetDataDirectory(options_.dataDir);
-    // The chart is drawn here: only the resources (the font) are needed, not the player's data.
-    if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
-        std::fprintf(stderr, "quillon: %s\n", error.c_str());
-        return 2;
-    }
-    if (!options_.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options_.assetsDir);
-    ql::Settings::Reload();
+    if (!StartMatrix(plan.program)) return 2;
     return BalanceMatrix(std::move(plan)).Execute();
 }
 
@@ -249,18 +255,8 @@ int GameApp::RunCampaignMatrix() {
     plan.untilLevel = options_.untilLevel;
     plan.jobs = options_.jobs > 0 ? options_.jobs : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     plan.out = options_.balanceOut;
-    plan.program = ql::ChildProcess::ThisProgram(error);
-    if (plan.program.empty()) {
-        std::fprintf(stderr, "quillon: --balance cannot find its own program file: %s\n", error.c_str());
-        return 2;
-    }
     plan.assetsDir = options_.assetsDir;
-    if (!host_.Start(ql::AppHost::Mode::DrawingOnly, error)) {
-        std::fprintf(stderr, "quillon: %s\n", error.c_str());
-        return 2;
-    }
-    if (!options_.assetsDir.empty()) ql::Paths::SetResourcesDirectory(options_.assetsDir);
-    ql::Settings::Reload();
+    if (!StartMatrix(plan.program)) return 2;
     return CampaignMatrix(std::move(plan)).Execute();
 }
 

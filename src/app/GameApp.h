@@ -36,6 +36,9 @@ private:
     /// --campaign or --replay (CampaignRun); --balance --campaign (CampaignMatrix).
     int RunCampaign();
     int RunCampaignMatrix();
+    /// What both matrices need before their runs: this program's file (for the child
+    /// processes) and the host started for drawing the chart. False after saying why.
+    bool StartMatrix(std::filesystem::path& program);
     /// Runs up to n frames of the fixed frame time, fewer when the game asks to quit.
     void HeadlessFrames(long n);
     /// The script command "autoplay": the bot plays the level the player has chosen, to its result.

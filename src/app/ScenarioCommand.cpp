@@ -26,7 +26,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerHandler.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -197,34 +196,7 @@ bool RunWaitScene(ScenarioRunner& r, const Args& a, std::string& reason) {
     return false;
 }
 
-bool RunTap(ScenarioRunner& r, const Args& a, std::string& reason) {
-    ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);
-    if (!g) {
-        reason = "no object " + Quoted(a[0]);
-        return false;
-    }
-    if (!g->activeInHierarchy()) {
-        reason = Quoted(a[0]) + " is hidden";
-        return false;
-    }
-    if (auto* b = g->GetComponent<ql::Button>()) {
-        if (!b->interactable || !b->enabled()) {
-            reason = Quoted(a[0]) + " is not interactable";
-            return false;
-        }
-        b->OnPointerDown({});
-        b->OnPointerUp({}, true);
-        return true;
-    }
-    for (auto& comp : g->components())
-        if (auto* h = dynamic_cast<ql::PointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) {
-            h->OnPointerDown({});
-            h->OnPointerUp({}, true);
-            return true;
-        }
-    reason = Quoted(a[0]) + " cannot be tapped (no button)";
-    return false;
-}
+bool RunTap(ScenarioRunner& r, const Args& a, std::string& reason) { return ScenarioRunner::Tap(r.engine(), a[0], reason); }
 
 bool RunSlide(ScenarioRunner& r, const Args& a, std::string& reason) {
     ql::GameObject* g = ScenarioRunner::Resolve(r.engine(), a[0]);

@@ -4,6 +4,9 @@
 
 #include "app/ScenarioCommand.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerHandler.h"
 
 namespace {
 std::string Fmt(double v) {
@@ -16,6 +19,36 @@ std::string Fmt(double v) {
 ql::GameObject* ScenarioRunner::Resolve(ql::Engine& engine, const std::string& path) {
     if (auto* g = engine.Find(path)) return g;
     return engine.FindIncludingInactive(path);
+}
+
+bool ScenarioRunner::Tap(ql::Engine& engine, const std::string& path, std::string& reason) {
+    const std::string quoted = "\"" + path + "\"";
+    ql::GameObject* g = Resolve(engine, path);
+    if (!g) {
+        reason = "no object " + quoted;
+        return false;
+    }
+    if (!g->activeInHierarchy()) {
+        reason = quoted + " is hidden";
+        return false;
+    }
+    if (auto* b = g->GetComponent<ql::Button>()) {
+        if (!b->interactable || !b->enabled()) {
+            reason = quoted + " is not interactable";
+            return false;
+        }
+        b->OnPointerDown({});
+        b->OnPointerUp({}, true);
+        return true;
+    }
+    for (auto& comp : g->components())
+        if (auto* h = dynamic_cast<ql::PointerHandler*>(comp.get()); h && comp->isActiveAndEnabled()) {
+            h->OnPointerDown({});
+            h->OnPointerUp({}, true);
+            return true;
+        }
+    reason = quoted + " cannot be tapped (no button)";
+    return false;
 }
 
 bool ScenarioRunner::ExpectNumber(const std::string& what, double actual, const std::string& expectation, std::string& reason) {

@@ -43,6 +43,10 @@ public:
     /// The object a script PATH names: a name or slash path, searched in the loaded scenes, the most
     /// recently loaded first (inactive objects too, so errors can say "hidden").
     static ql::GameObject* Resolve(ql::Engine& engine, const std::string& path);
+    /// Taps the control at `path` as a finger would (press and release on its button, or on its
+    /// first enabled pointer handler); false with a reason when it is absent, hidden, not
+    /// interactable or no control.
+    static bool Tap(ql::Engine& engine, const std::string& path, std::string& reason);
     /// Checks `actual` against a numeric expectation (">=3", "<0.5", "7"); false with a reason
     /// naming `what` when it does not hold or `expectation` is not a number.
     static bool ExpectNumber(const std::string& what, double actual, const std::string& expectation, std::string& reason);

@@ -172,19 +172,25 @@ void MainMenuNew_CreateCharacter::actionDelete() {
     engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
 }
 
-void MainMenuNew_CreateCharacter::PressPlay() {
+bool MainMenuNew_CreateCharacter::PlaySlot(ql::Engine& engine, const chooseCharacter* slots, player* profile, int index, bool loaded,
+                                           const char* reloadFor) {
     PreferenceStore::SetInt(PrefKeys::IsTutorialSelectGame, 2);
-    if (index_CHOOSE <= 0 || !loaded_) {
+    if (index <= 0 || !loaded || !slots) {
         PublicClass::indexAlertShop = kNoticeChooseCharacter;
-        engine().LoadScene("NotifyBoxBuySuccess", ql::LoadSceneMode::Additive);
-        return;
+        engine.LoadScene("NotifyBoxBuySuccess", ql::LoadSceneMode::Additive);
+        return false;
     }
-    if (Player) {
-        Player->Player.MC = yourChoose->choose.CharacterPlayerList[static_cast<size_t>(index_CHOOSE - 1)].IdMC;
-        Player->Save();
+    if (profile) {
+        if (reloadFor) LoadHolder(profile, reloadFor, "PlayerDb");
+        profile->Player.MC = slots->choose.CharacterPlayerList[static_cast<size_t>(index - 1)].IdMC;
+        profile->Save();
     }
-    PreferenceStore::SetInt(PrefKeys::IndexChooseHero, index_CHOOSE);
-    engine().LoadScene("MapMenu", ql::LoadSceneMode::Additive);
+    PreferenceStore::SetInt(PrefKeys::IndexChooseHero, index);
+    return true;
+}
+
+void MainMenuNew_CreateCharacter::PressPlay() {
+    if (PlaySlot(engine(), yourChoose, Player, index_CHOOSE, loaded_, nullptr)) engine().LoadScene("MapMenu", ql::LoadSceneMode::Additive);
 }
 
 void MainMenuNew_CreateCharacter::PressBack() { engine().LoadScene("StartGame", ql::LoadSceneMode::Single); }

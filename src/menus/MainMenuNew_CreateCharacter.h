@@ -66,6 +66,12 @@ public:
     /// open hero choice; the slots are saved and "IndexChooseHero" is cleared. False, touching
     /// nothing, for any other index.
     static bool DeleteSlot(chooseCharacter& slots, int index);
+    /// The play both layouts share: without a chosen, filled slot (`index` 1 to 5 of loaded slots)
+    /// the notice to choose one opens and the answer is false; otherwise the profile's hero becomes
+    /// the slot's kind (read afresh first for the screen `reloadFor` when given, then saved) and
+    /// "IndexChooseHero" the slot.
+    static bool PlaySlot(ql::Engine& engine, const chooseCharacter* slots, player* profile, int index, bool loaded,
+                         const char* reloadFor);
 
     /// Shows the preview of kind `idmc` only; any other value hides all five.
     void SelectCharacter(int idmc);

@@ -168,19 +168,8 @@ void SelectCharater::actionDelete() {
 }
 
 void SelectCharater::PressNext() {
-    PreferenceStore::SetInt(PrefKeys::IsTutorialSelectGame, 2);
-    if (index_CHOOSE <= 0 || !loaded_) {
-        PublicClass::indexAlertShop = kNoticeChooseCharacter;
-        engine().LoadScene("NotifyBoxBuySuccess", ql::LoadSceneMode::Additive);
-        return;
-    }
-    if (Player) {
-        LoadHolder(Player, "character slots (panels)", "PlayerDb");
-        Player->Player.MC = yourChoose->choose.CharacterPlayerList[static_cast<size_t>(index_CHOOSE - 1)].IdMC;
-        Player->Save();
-    }
-    PreferenceStore::SetInt(PrefKeys::IndexChooseHero, index_CHOOSE);
-    engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
+    if (MainMenuNew_CreateCharacter::PlaySlot(engine(), yourChoose, Player, index_CHOOSE, loaded_, "character slots (panels)"))
+        engine().LoadScene("MainMenu", ql::LoadSceneMode::Single);
 }
 
 void SelectCharater::PressBack() { engine().UnloadScene(kScene); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/hud/HudArt.h"
+#include "content/ui/IconFrame.h"
 #include "platform/render/Painter.h"
 
 namespace HeroIcons {
@@ -12,22 +13,10 @@ using ql::Color;
 using ql::Painter;
 using ql::Rect;
 using ql::Vec2;
-
-constexpr float kPi = 3.14159265f;
-Color C(unsigned rgb, Color tint, float a = 1.f) { return Color::Hex(rgb, a) * tint; }
-
-// Icon space: centre and half-size of the rectangle.
-struct Frame {
-    Vec2 c;
-    float s;
-    explicit Frame(const Rect& r) : c(r.Center()), s(std::min(r.w, r.h) * 0.5f) {}
-    Vec2 At(float x, float y) const { return {c.x + x * s, c.y + y * s}; }
-};
-
-Vec2 Turn(Vec2 v, float deg) {
-    const float a = deg * kPi / 180.f;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
-}
+using IconFrame::C;
+using IconFrame::Frame;
+using IconFrame::kPi;
+using IconFrame::Turn;
 
 void Arrow(Painter& p, const Frame& f, Vec2 from, Vec2 to, Color shaft, Color head, float w = 0.06f) {
     const Vec2 a = f.At(from.x, from.y), b = f.At(to.x, to.y);

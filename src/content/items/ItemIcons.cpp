@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/ui/MenuIcons.h"
+#include "content/ui/IconFrame.h"
 #include "platform/render/Painter.h"
 
 namespace ItemIcons {
@@ -13,15 +14,8 @@ using ql::Color;
 using ql::Painter;
 using ql::Rect;
 using ql::Vec2;
-
-Color C(unsigned rgb, Color tint, float a = 1.f) { return Color::Hex(rgb, a) * tint; }
-
-struct Frame {
-    Vec2 c;
-    float s;
-    explicit Frame(const Rect& r) : c(r.Center()), s(std::min(r.w, r.h) * 0.5f) {}
-    Vec2 At(float x, float y) const { return {c.x + x * s, c.y + y * s}; }
-};
+using IconFrame::C;
+using IconFrame::Frame;
 
 constexpr unsigned kInk = 0x1B1630;
 

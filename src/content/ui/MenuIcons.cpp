@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/ui/IconFrame.h"
 #include "platform/render/Painter.h"
 
 namespace MenuIcons {
@@ -12,18 +13,9 @@ using ql::Color;
 using ql::Painter;
 using ql::Rect;
 using ql::Vec2;
-
-constexpr float kPi = 3.14159265f;
-Color C(unsigned rgb, Color tint, float a = 1.f) { return Color::Hex(rgb, a) * tint; }
-
-// Icon space: the centre and half the shorter side; At(x, y) with x, y in -1..1.
-struct Frame {
-    Vec2 c;
-    float s;
-    explicit Frame(const Rect& r) : c(r.Center()), s(std::min(r.w, r.h) * 0.5f) {}
-    Vec2 At(float x, float y) const { return {c.x + x * s, c.y + y * s}; }
-    Rect Box(float x, float y, float w, float h) const { return {c.x + x * s, c.y + y * s, w * s, h * s}; }
-};
+using IconFrame::C;
+using IconFrame::Frame;
+using IconFrame::kPi;
 
 std::vector<Vec2> StarPoints(Vec2 c, float outer, float inner) {
     std::vector<Vec2> pts;
