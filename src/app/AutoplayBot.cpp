@@ -47,6 +47,9 @@ constexpr float kEdgeShotReach = 4.f;
 constexpr float kBowLeap = 1.5f;
 /// Monsters this much farther than the nearest count as one group for an area skill.
 constexpr float kGroupSpread = 3.f;
+/// A timed monster's blast reaches the hero this far along x; the bot runs from one that is
+/// about to go off until it is this far away.
+constexpr float kBlastReach = 10.5f;
 
 bool Swinging(const ql::GameObject& monster) {
     const auto* anim = monster.GetComponent<ql::Animator>();
@@ -129,7 +132,13 @@ void AutoplayBot::Think() {
 
     float axis = 0.f;
     bool strike = false;
-    if (lureFrames_ > 0) {
+    const float blast = BlastAt(hx);
+    fleeing_ = blast != 0.f;
+    if (fleeing_) {
+        // A timed monster is about to blow up near the hero: run from it (the dash helps).
+        axis = blast > 0.f ? -1.f : 1.f;
+        lureFrames_ = 0;
+    } else if (lureFrames_ > 0) {
         // Drawing a monster that stands beyond the camera's wall into the open.
         --lureFrames_;
         axis = t.object ? (t.dx >= 0.f ? -1.f : 1.f) : 0.f;
@@ -171,6 +180,18 @@ void AutoplayBot::Think() {
         attackBeat_ = 0;
     }
     WatchStuck(hx, axis, t.object != nullptr && std::fabs(t.dx) > reach_.strike);
+}
+
+float AutoplayBot::BlastAt(float heroX) const {
+    float nearest = 0.f;
+    for (ql::GameObject* m : engine_.FindGameObjectsWithTag("Enemy")) {
+        if (m->destroyed()) continue;
+        const auto* e = m->GetComponent<EnemyControll>();
+        if (!e || !e->m_bIsDead || e->m_fTimeLife <= 0.f || e->destroyed()) continue;
+        const float dx = m->transform().position().x - heroX;
+        if (std::fabs(dx) < kBlastReach && (nearest == 0.f || std::fabs(dx) < std::fabs(nearest))) nearest = dx == 0.f ? 0.01f : dx;
+    }
+    return nearest;
 }
 
 void AutoplayBot::WatchDamage(const Target& t) {
@@ -219,6 +240,7 @@ int AutoplayBot::ChooseSkill(const ql::GameObject& hero, const mainController& m
     const auto* skills = hero.GetComponent<mainSkillControll>();
     const bool shield = skills && skills->isHeroKhien;
     if (!skills || skills->RunningSkill() != 0) return 0;  // a press now would only cost mana
+    if (fleeing_) return axis == mc.FacingSign() && ButtonUsable("SkillLuot") ? 3 : 0;
     // Escape: badly hurt under a swing, turned away from it.
     if (hp < kEscapeHealth && t.swinging && d < reach_.strike + 1.f && mc.FacingSign() != side && ButtonUsable("SkillLuot")) return 3;
     // Close a long distance to a monster that stands off alone (an archer shooting from afar),
@@ -267,7 +289,9 @@ void AutoplayBot::UseSkills(const ql::GameObject& hero, const mainController& mc
     }
     const float side = t.dx >= 0.f ? 1.f : -1.f;
     const float hp = mc.maxHp > 0.f ? mc.myMC.HpDefault / mc.maxHp : 1.f;
-    if (escapeFrames_ > 0) {
+    if (fleeing_) {
+        escapeFrames_ = 0;
+    } else if (escapeFrames_ > 0) {
         --escapeFrames_;
         axis = -side;
     } else if (t.object && hp < kEscapeHealth && t.swinging && std::fabs(t.dx) < reach_.strike + 1.f && ButtonUsable("SkillLuot")) {

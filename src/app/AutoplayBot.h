@@ -88,6 +88,9 @@ private:
     bool NearViewEdge(float heroX, float axis) const;
     void WatchStuck(float heroX, float axis, bool chasing);
     void WatchDamage(const Target& t);
+    /// x distance (monster − hero) to the nearest timed monster about to blow up within its
+    /// blast's reach; 0 when there is none.
+    float BlastAt(float heroX) const;
 
     ql::Engine& engine_;
     int kind_;
@@ -112,6 +115,8 @@ private:
     int skillsUsed_ = 0;
     /// Frames left of turning away before an escape dash.
     int escapeFrames_ = 0;
+    /// Running from a blast this frame.
+    bool fleeing_ = false;
     std::string targetName_;
     Observer observer_;
 };
