@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/EnemyControll.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "stage/CameraFollow.h"
 
 namespace {
 
@@ -148,8 +150,9 @@ void AutoplayBot::Think() {
         const float side = t.dx >= 0.f ? 1.f : -1.f;
         const float d = std::fabs(t.dx);
         const float hp = hero->maxHp > 0.f ? hero->myMC.HpDefault / hero->maxHp : 1.f;
-        if (rangedProven_ && reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike) {
-            axis = -side;  // a ranged hero keeps its distance
+        if (rangedProven_ && reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike &&
+            !NearViewEdge(hx, -side)) {
+            axis = -side;  // a ranged hero keeps its distance, while there is room behind it
         } else if (t.swinging && hp < 0.35f && d < reach_.strike + 0.6f && t.nearestOther > 3.f) {
             axis = -side;  // hurt: step out of the blow
         } else if (d > reach_.strike) {
@@ -222,8 +225,15 @@ void AutoplayBot::Strike() {
 bool AutoplayBot::NearViewEdge(float heroX, float axis) const {
     const ql::Camera* cam = ql::Camera::main();
     if (!cam || axis == 0.f) return false;
+    // The battle camera's walls stand at the edges of the part of the view the HUD leaves open.
     const ql::Rect view = cam->ViewRect();
-    return axis < 0.f ? heroX < view.x + kViewEdge : heroX > view.x + view.w - kViewEdge;
+    float left = view.x, right = view.x + view.w;
+    if (const auto* follow = cam->gameObject().GetComponent<CameraFollow>()) {
+        const CameraFollow::Band band = follow->FightBand();
+        left = std::max(left, band.left);
+        right = std::min(right, band.right);
+    }
+    return axis < 0.f ? heroX < left + kViewEdge : heroX > right - kViewEdge;
 }
 
 bool AutoplayBot::ButtonUsable(const char* name) const {
