@@ -28,6 +28,11 @@ constexpr int kHarmlessFrames = 150;
 constexpr float kMeleeReach = 1.25f;
 /// Frames the hero walks away from a monster it cannot reach, so the monster comes after it.
 constexpr int kLureFrames = 50;
+/// A monster this close counts as in front whichever way the hero faces (a hero standing inside a
+/// big one is turned by his own swings).
+constexpr float kFaceSlack = 0.35f;
+/// Frames a close fighter steps back from a monster its blows do not hurt.
+constexpr int kStepBackFrames = 25;
 constexpr int kJumpCooldown = 45;
 /// Skill buttons are pressed at most this often (frames), each held for a moment.
 constexpr int kSkillEvery = 20;
@@ -157,8 +162,8 @@ void AutoplayBot::Think() {
             axis = -side;  // hurt: step out of the blow
         } else if (d > reach_.strike) {
             axis = side;
-        } else if (hero->FacingSign() != side) {
-            axis = side;  // a touch of the stick turns the hero
+        } else if (hero->FacingSign() != side && d > kFaceSlack) {
+            axis = side;  // a touch of the stick turns the hero (one standing in it hits as he faces)
         } else {
             strike = true;
         }
@@ -171,7 +176,7 @@ void AutoplayBot::Think() {
         }
     }
 
-    if (strike) WatchDamage(t);
+    if (strike || (reach_.strike <= kMeleeReach && t.object && std::fabs(t.dx) <= reach_.strike)) WatchDamage(t);
     UseSkills(*heroObject, *hero, t, axis);
     axis_ = axis;
     Steer(axis);
@@ -200,9 +205,21 @@ float AutoplayBot::BlastAt(float heroX) const {
 void AutoplayBot::WatchDamage(const Target& t) {
     // Strikes from afar that never hurt (a hero whose shots are not in the game, or miss):
     // from then on the bot fights at arm's length.
-    if (reach_.strike <= kMeleeReach) return;
     const auto* e = t.object->GetComponent<EnemyControll>();
     if (!e) return;
+    if (reach_.strike <= kMeleeReach) {
+        // A close fighter whose blows have left its monster unhurt for a while (standing inside
+        // a big one, or striking into its guard) steps back and comes again.
+        if (t.object != strikeTarget_ || e->m_fCurrentHP < strikeTargetHp_) {
+            strikeTarget_ = t.object;
+            strikeTargetHp_ = e->m_fCurrentHP;
+            strikeFrames_ = 0;
+        } else if (++strikeFrames_ >= kHarmlessFrames) {
+            strikeFrames_ = 0;
+            lureFrames_ = kStepBackFrames;
+        }
+        return;
+    }
     if (t.object == strikeTarget_ && e->m_fCurrentHP < strikeTargetHp_ && std::fabs(t.dx) > kMeleeReach) rangedProven_ = true;
     if (t.object != strikeTarget_ || e->m_fCurrentHP < strikeTargetHp_) {
         strikeTarget_ = t.object;

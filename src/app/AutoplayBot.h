@@ -20,7 +20,8 @@ class mainController;
 /// turn to face it, and strike at a steady beat; a ranged hero whose shots have been seen to
 /// hurt steps back from a monster that comes too close, and any hero backs off from an attacker when its health runs low while
 /// other monsters are far; a ranged hero whose strikes leave its monster unhurt for a while
-/// fights at arm's length from then on. A hero held by the camera's wall short of its monster walks back a
+/// fights at arm's length from then on; a close fighter whose blows leave its monster unhurt for a
+/// while steps back and comes again. A hero held by the camera's wall short of its monster walks back a
 /// little so the monster follows it into the open, and goes for it again as soon as the other wall
 /// holds it; one that is held with no monster about jumps.
 ///
