@@ -51,6 +51,8 @@ constexpr int kEscapeTurn = 4;
 /// up to this much beyond its reach.
 constexpr float kViewEdge = 2.2f;
 constexpr float kEdgeShotReach = 4.f;
+/// A ranged hero this close to a camera wall has no room left to step back.
+constexpr float kWallRoom = 1.5f;
 constexpr float kBowLeap = 1.5f;
 /// Monsters this much farther than the nearest count as one group for an area skill.
 constexpr float kGroupSpread = 3.f;
@@ -156,7 +158,7 @@ void AutoplayBot::Think() {
         const float d = std::fabs(t.dx);
         const float hp = hero->maxHp > 0.f ? hero->myMC.HpDefault / hero->maxHp : 1.f;
         if (rangedProven_ && reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike &&
-            !NearViewEdge(hx, -side)) {
+            !NearWall(hx, -side)) {
             axis = -side;  // a ranged hero keeps its distance, while there is room behind it
         } else if (t.swinging && hp < 0.35f && d < reach_.strike + 0.6f && t.nearestOther > 3.f) {
             axis = -side;  // hurt: step out of the blow
@@ -242,6 +244,13 @@ void AutoplayBot::Strike() {
 bool AutoplayBot::NearViewEdge(float heroX, float axis) const {
     const ql::Camera* cam = ql::Camera::main();
     if (!cam || axis == 0.f) return false;
+    const ql::Rect view = cam->ViewRect();
+    return axis < 0.f ? heroX < view.x + kViewEdge : heroX > view.x + view.w - kViewEdge;
+}
+
+bool AutoplayBot::NearWall(float heroX, float axis) const {
+    const ql::Camera* cam = ql::Camera::main();
+    if (!cam || axis == 0.f) return false;
     // The battle camera's walls stand at the edges of the part of the view the HUD leaves open.
     const ql::Rect view = cam->ViewRect();
     float left = view.x, right = view.x + view.w;
@@ -250,7 +259,7 @@ bool AutoplayBot::NearViewEdge(float heroX, float axis) const {
         left = std::max(left, band.left);
         right = std::min(right, band.right);
     }
-    return axis < 0.f ? heroX < left + kViewEdge : heroX > right - kViewEdge;
+    return axis < 0.f ? heroX < left + kWallRoom : heroX > right - kWallRoom;
 }
 
 bool AutoplayBot::ButtonUsable(const char* name) const {

@@ -87,6 +87,8 @@ private:
     bool ButtonUsable(const char* name) const;
     /// Moving by `axis` takes the hero at `heroX` to within a few units of the view's edge.
     bool NearViewEdge(float heroX, float axis) const;
+    /// Moving by `axis` takes the hero at `heroX` to within a little of a camera wall.
+    bool NearWall(float heroX, float axis) const;
     void WatchStuck(float heroX, float axis, bool chasing);
     void WatchDamage(const Target& t);
     /// x distance (monster − hero) to the nearest timed monster about to blow up within its
