@@ -1,5 +1,6 @@
 #include "app/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/EnemyControll.h"
@@ -10,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "stage/CameraFollow.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ constexpr int kHarmlessFrames = 150;
 constexpr float kMeleeReach = 1.25f;
 /// Frames the hero walks away from a monster it cannot reach, so the monster comes after it.
 constexpr int kLureFrames = 50;
+/// A monster this close counts as in front whichever way the hero faces (a hero standing inside a
+/// big one is turned by his own swings).
+constexpr float kFaceSlack = 0.35f;
+/// Frames a close fighter steps back from a monster its blows do not hurt.
+constexpr int kStepBackFrames = 25;
 constexpr int kJumpCooldown = 45;
 /// Skill buttons are pressed at most this often (frames), each held for a moment.
 constexpr int kSkillEvery = 20;
@@ -44,9 +51,14 @@ constexpr int kEscapeTurn = 4;
 /// up to this much beyond its reach.
 constexpr float kViewEdge = 2.2f;
 constexpr float kEdgeShotReach = 4.f;
+/// A ranged hero this close to a camera wall has no room left to step back.
+constexpr float kWallRoom = 1.5f;
 constexpr float kBowLeap = 1.5f;
 /// Monsters this much farther than the nearest count as one group for an area skill.
 constexpr float kGroupSpread = 3.f;
+/// A timed monster's blast reaches the hero this far along x; the bot runs from one that is
+/// about to go off until it is this far away.
+constexpr float kBlastReach = 10.5f;
 
 bool Swinging(const ql::GameObject& monster) {
     const auto* anim = monster.GetComponent<ql::Animator>();
@@ -129,7 +141,13 @@ void AutoplayBot::Think() {
 
     float axis = 0.f;
     bool strike = false;
-    if (lureFrames_ > 0) {
+    const float blast = BlastAt(hx);
+    fleeing_ = blast != 0.f;
+    if (fleeing_) {
+        // A timed monster is about to blow up near the hero: run from it (the dash helps).
+        axis = blast > 0.f ? -1.f : 1.f;
+        lureFrames_ = 0;
+    } else if (lureFrames_ > 0) {
         // Drawing a monster that stands beyond the camera's wall into the open.
         --lureFrames_;
         axis = t.object ? (t.dx >= 0.f ? -1.f : 1.f) : 0.f;
@@ -139,14 +157,15 @@ void AutoplayBot::Think() {
         const float side = t.dx >= 0.f ? 1.f : -1.f;
         const float d = std::fabs(t.dx);
         const float hp = hero->maxHp > 0.f ? hero->myMC.HpDefault / hero->maxHp : 1.f;
-        if (rangedProven_ && reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike) {
-            axis = -side;  // a ranged hero keeps its distance
+        if (rangedProven_ && reach_.tooClose > 0.f && d < reach_.tooClose && t.nearestOther > reach_.strike &&
+            !NearWall(hx, -side)) {
+            axis = -side;  // a ranged hero keeps its distance, while there is room behind it
         } else if (t.swinging && hp < 0.35f && d < reach_.strike + 0.6f && t.nearestOther > 3.f) {
             axis = -side;  // hurt: step out of the blow
         } else if (d > reach_.strike) {
             axis = side;
-        } else if (hero->FacingSign() != side) {
-            axis = side;  // a touch of the stick turns the hero
+        } else if (hero->FacingSign() != side && d > kFaceSlack) {
+            axis = side;  // a touch of the stick turns the hero (one standing in it hits as he faces)
         } else {
             strike = true;
         }
@@ -159,7 +178,7 @@ void AutoplayBot::Think() {
         }
     }
 
-    if (strike) WatchDamage(t);
+    if (strike || (reach_.strike <= kMeleeReach && t.object && std::fabs(t.dx) <= reach_.strike)) WatchDamage(t);
     UseSkills(*heroObject, *hero, t, axis);
     axis_ = axis;
     Steer(axis);
@@ -173,12 +192,36 @@ void AutoplayBot::Think() {
     WatchStuck(hx, axis, t.object != nullptr && std::fabs(t.dx) > reach_.strike);
 }
 
+float AutoplayBot::BlastAt(float heroX) const {
+    float nearest = 0.f;
+    for (ql::GameObject* m : engine_.FindGameObjectsWithTag("Enemy")) {
+        if (m->destroyed()) continue;
+        const auto* e = m->GetComponent<EnemyControll>();
+        if (!e || !e->m_bIsDead || e->m_fTimeLife <= 0.f || e->destroyed()) continue;
+        const float dx = m->transform().position().x - heroX;
+        if (std::fabs(dx) < kBlastReach && (nearest == 0.f || std::fabs(dx) < std::fabs(nearest))) nearest = dx == 0.f ? 0.01f : dx;
+    }
+    return nearest;
+}
+
 void AutoplayBot::WatchDamage(const Target& t) {
     // Strikes from afar that never hurt (a hero whose shots are not in the game, or miss):
     // from then on the bot fights at arm's length.
-    if (reach_.strike <= kMeleeReach) return;
     const auto* e = t.object->GetComponent<EnemyControll>();
     if (!e) return;
+    if (reach_.strike <= kMeleeReach) {
+        // A close fighter whose blows have left its monster unhurt for a while (standing inside
+        // a big one, or striking into its guard) steps back and comes again.
+        if (t.object != strikeTarget_ || e->m_fCurrentHP < strikeTargetHp_) {
+            strikeTarget_ = t.object;
+            strikeTargetHp_ = e->m_fCurrentHP;
+            strikeFrames_ = 0;
+        } else if (++strikeFrames_ >= kHarmlessFrames) {
+            strikeFrames_ = 0;
+            lureFrames_ = kStepBackFrames;
+        }
+        return;
+    }
     if (t.object == strikeTarget_ && e->m_fCurrentHP < strikeTargetHp_ && std::fabs(t.dx) > kMeleeReach) rangedProven_ = true;
     if (t.object != strikeTarget_ || e->m_fCurrentHP < strikeTargetHp_) {
         strikeTarget_ = t.object;
@@ -205,6 +248,20 @@ bool AutoplayBot::NearViewEdge(float heroX, float axis) const {
     return axis < 0.f ? heroX < view.x + kViewEdge : heroX > view.x + view.w - kViewEdge;
 }
 
+bool AutoplayBot::NearWall(float heroX, float axis) const {
+    const ql::Camera* cam = ql::Camera::main();
+    if (!cam || axis == 0.f) return false;
+    // The battle camera's walls stand at the edges of the part of the view the HUD leaves open.
+    const ql::Rect view = cam->ViewRect();
+    float left = view.x, right = view.x + view.w;
+    if (const auto* follow = cam->gameObject().GetComponent<CameraFollow>()) {
+        const CameraFollow::Band band = follow->FightBand();
+        left = std::max(left, band.left);
+        right = std::min(right, band.right);
+    }
+    return axis < 0.f ? heroX < left + kWallRoom : heroX > right - kWallRoom;
+}
+
 bool AutoplayBot::ButtonUsable(const char* name) const {
     ql::GameObject* go = engine_.Find(name);
     const auto* button = go ? go->GetComponent<ql::Button>() : nullptr;
@@ -219,6 +276,7 @@ int AutoplayBot::ChooseSkill(const ql::GameObject& hero, const mainController& m
     const auto* skills = hero.GetComponent<mainSkillControll>();
     const bool shield = skills && skills->isHeroKhien;
     if (!skills || skills->RunningSkill() != 0) return 0;  // a press now would only cost mana
+    if (fleeing_) return axis == mc.FacingSign() && ButtonUsable("SkillLuot") ? 3 : 0;
     // Escape: badly hurt under a swing, turned away from it.
     if (hp < kEscapeHealth && t.swinging && d < reach_.strike + 1.f && mc.FacingSign() != side && ButtonUsable("SkillLuot")) return 3;
     // Close a long distance to a monster that stands off alone (an archer shooting from afar),
@@ -267,7 +325,9 @@ void AutoplayBot::UseSkills(const ql::GameObject& hero, const mainController& mc
     }
     const float side = t.dx >= 0.f ? 1.f : -1.f;
     const float hp = mc.maxHp > 0.f ? mc.myMC.HpDefault / mc.maxHp : 1.f;
-    if (escapeFrames_ > 0) {
+    if (fleeing_) {
+        escapeFrames_ = 0;
+    } else if (escapeFrames_ > 0) {
         --escapeFrames_;
         axis = -side;
     } else if (t.object && hp < kEscapeHealth && t.swinging && std::fabs(t.dx) < reach_.strike + 1.f && ButtonUsable("SkillLuot")) {

@@ -20,7 +20,8 @@ class mainController;
 /// turn to face it, and strike at a steady beat; a ranged hero whose shots have been seen to
 /// hurt steps back from a monster that comes too close, and any hero backs off from an attacker when its health runs low while
 /// other monsters are far; a ranged hero whose strikes leave its monster unhurt for a while
-/// fights at arm's length from then on. A hero held by the camera's wall short of its monster walks back a
+/// fights at arm's length from then on; a close fighter whose blows leave its monster unhurt for a
+/// while steps back and comes again. A hero held by the camera's wall short of its monster walks back a
 /// little so the monster follows it into the open, and goes for it again as soon as the other wall
 /// holds it; one that is held with no monster about jumps.
 ///
@@ -86,8 +87,13 @@ private:
     bool ButtonUsable(const char* name) const;
     /// Moving by `axis` takes the hero at `heroX` to within a few units of the view's edge.
     bool NearViewEdge(float heroX, float axis) const;
+    /// Moving by `axis` takes the hero at `heroX` to within a little of a camera wall.
+    bool NearWall(float heroX, float axis) const;
     void WatchStuck(float heroX, float axis, bool chasing);
     void WatchDamage(const Target& t);
+    /// x distance (monster − hero) to the nearest timed monster about to blow up within its
+    /// blast's reach; 0 when there is none.
+    float BlastAt(float heroX) const;
 
     ql::Engine& engine_;
     int kind_;
@@ -112,6 +118,8 @@ private:
     int skillsUsed_ = 0;
     /// Frames left of turning away before an escape dash.
     int escapeFrames_ = 0;
+    /// Running from a blast this frame.
+    bool fleeing_ = false;
     std::string targetName_;
     Observer observer_;
 };

@@ -39,7 +39,7 @@ float BossController::StartingHealth() const { return static_cast<float>(m_dbMon
 int BossController::StrikeDamage() const { return static_cast<int>(std::trunc(m_oSelectedAttack.Damage)); }
 
 void BossController::Move(float p_fSpeed, int p_nDirection) {
-    if (body_) body_->SetVelocity({static_cast<float>(p_nDirection) * p_fSpeed, body_->velocity().y});
+    if (body_) body_->SetVelocity({InBandVelocity(static_cast<float>(p_nDirection) * p_fSpeed), body_->velocity().y});
     if (!m_bIsAffectedFreeze && !m_bIsDead) Face(transform(), p_nDirection < 0);
     if (ql::Image* bar = m_imgHPBar.get()) Face(bar->transform(), p_nDirection > 0);
 }

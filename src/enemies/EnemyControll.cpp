@@ -38,6 +38,8 @@ constexpr float kBumpFirst = 0.2f;
 constexpr float kBumpCombo = 0.4f;
 /// The explosion hurts the hero when it goes off closer than this along x.
 constexpr float kExplosionReach = 10.f;
+/// A monster inside the open band keeps its middle this far inside the band's edges.
+constexpr float kBandInset = 0.6f;
 
 /// Mirrors `go` about the vertical axis (its x scale negative) or not, keeping the scale's size:
 /// the flat world's form of a 180° or 0° turn about the vertical axis.
@@ -158,6 +160,7 @@ void EnemyControll::ReadFleeLimits() {
     ql::GameObject* cam = engine().FindWithTag("MainCamera");
     const CameraFollow* follow = cam ? cam->GetComponent<CameraFollow>() : nullptr;
     if (!follow) return;  // no battle camera (a test field, the gallery): nothing limits the flight
+    follow_ = const_cast<CameraFollow*>(follow);
     m_fLeftLimit = follow->StartLook + 2.f;
     const auto* view = cam->GetComponent<ql::Camera>();
     m_fRightLimit = follow->EndLook + 2.f * (view ? view->orthographicSize : 0.f) - 3.f;
@@ -201,8 +204,20 @@ void EnemyControll::OnAffectedBySkill() {
     }
 }
 
+float EnemyControll::InBandVelocity(float vx) {
+    const CameraFollow* follow = follow_.get();
+    if (!follow) return vx;
+    const CameraFollow::Band band = follow->FightBand();
+    const float x = transform().position().x;
+    const float left = band.left + kBandInset, right = band.right - kBandInset;
+    if (x >= left && x <= right) inBand_ = true;
+    if (!inBand_) return vx;  // still walking in from beyond the view
+    if ((vx > 0.f && x >= right) || (vx < 0.f && x <= left)) return 0.f;
+    return vx;
+}
+
 void EnemyControll::Move(float p_fSpeed, int p_nDirection) {
-    if (body_) body_->SetVelocity({static_cast<float>(p_nDirection) * p_fSpeed, body_->velocity().y});
+    if (body_) body_->SetVelocity({InBandVelocity(static_cast<float>(p_nDirection) * p_fSpeed), body_->velocity().y});
     if (!m_bIsAffectedFreeze && !m_bIsDead)
         if (ql::Puppet* p = skeleton_.get()) {
             ql::Transform& t = p->transform();

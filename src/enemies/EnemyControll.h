@@ -15,6 +15,7 @@
 #include "platform/core/Handle.h"
 #include "platform/physics/Rigidbody2D.h"
 
+class CameraFollow;
 class mainController;
 class monster;
 class monsterFx;
@@ -112,6 +113,10 @@ public:
     bool m_bDataLoaded = false;
     /// x range the monster may flee within.
     float m_fLeftLimit = 0.f, m_fRightLimit = 0.f;
+    /// The x velocity a monster may take: once it has come inside the part of the view the HUD
+    /// leaves open (CameraFollow::FightBand), a move that would carry it out again stops at the
+    /// band's edge, so the fight stays in sight and out from under the buttons.
+    float InBandVelocity(float vx);
     /// The freeze effect is showing.
     bool m_bIsAffectedFreeze = false;
 
@@ -209,6 +214,8 @@ protected:
     ql::Ref<ql::Puppet> skeleton_;
     ql::Ref<ql::Animator> cameraShake_;
     ql::Ref<ql::GameObject> hero_;
+    ql::Ref<CameraFollow> follow_;
+    bool inBand_ = false;
     ql::Ref<monster> monsters_;
     ql::Ref<monsterFx> effects_;
     bool deathStepRan_ = false;

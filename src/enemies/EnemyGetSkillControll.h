@@ -18,7 +18,7 @@ class Rigidbody2D;
 /// as a critical hit (so the monster doubles it), then for the skill's Duration a slow or a stun
 /// carried by the monster's animation speed (which slows its walk too and, at 0.5 or less, shows
 /// the freeze effect), and at once a take-down (it falls) or a flinch, a knock-back and a fear
-/// (it turns to face the other way). The stored skill is released when the hero's contact ends,
+/// (it turns to face the other way). A boss is never stunned: a stun slows it by half instead. The stored skill is released when the hero's contact ends,
 /// so the next touch can land a skill again; a running slow or stun carries on until its time.
 ///
 /// The monster's turn about the vertical axis is the mirroring of the monster object (its x scale
@@ -41,6 +41,9 @@ public:
     void GetAtOne();
     /// The monster is turned 180° about the vertical axis (mirrored).
     bool Turned() const;
+    /// A boss (IsBoss, or a BossController) is slowed by this much where a skill would stun it.
+    static constexpr float kBossStunSlow = 0.5f;
+    static bool IsBoss(const EnemyControll& monster);
 
     void Awake() override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/PublicClass.h"
 #include "platform/anim/Animator.h"
@@ -23,16 +24,23 @@ float CameraFollow::Aspect() const {
 }
 
 void CameraFollow::Start() {
-    // The walls stand just outside the screen edges of the starting view.
+    // The walls' inner faces stand at the edges of the open band of the starting view.
     const float w = std::round(OrthographicSize() * Aspect() * 10000.f) / 10000.f;
-    const float c = w + 0.4f;
+    const float x = transform().position().x;
     if (Box2) {
         const float y = Box2->transform().position().y;
-        Box2->transform().SetPosition({-c, y});
-        if (Box1) Box1->transform().SetPosition({c, y});
+        Box2->transform().SetPosition({x - w + kHudLeft - kWallHalfWidth, y});
+        if (Box1) Box1->transform().SetPosition({x + w - kHudRight + kWallHalfWidth, y});
     }
     posY = transform().position().y;
     Invoke([this] { FindHero(); }, 1.f);
+}
+
+CameraFollow::Band CameraFollow::FightBand() const {
+    const float w = OrthographicSize() * Aspect();
+    if (w <= 0.f) return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+    const float x = transform().position().x;
+    return {x - w + kHudLeft, x + w - kHudRight};
 }
 
 void CameraFollow::FindHero() {
@@ -89,11 +97,14 @@ void CameraFollow::Update() {
                 else
                     move = false;
             } else {
-                move = heroX > StartLook + 10.f && heroX < EndLook;
+                move = heroX > StartLook + 10.f - kHudLeft && heroX < EndLook + kHudRight;
             }
             if (StartLook < EndLook && !nextPhase) {
-                if (transform().position().x < StartLook + 5.f) MoveTowards(StartLook + 5.f, step);
-                if (transform().position().x > EndLook) MoveTowards(EndLook, step);
+                // The bounds reach as far past the phase's ends as the HUD covers the view, so
+                // at either end the stretch a fighter can reach lies in the open band.
+                const float low = StartLook + 5.f - kHudLeft, high = EndLook + kHudRight;
+                if (transform().position().x < low) MoveTowards(low, step);
+                if (transform().position().x > high) MoveTowards(high, step);
             }
         }
     }

@@ -13,11 +13,13 @@ class Transform;
 }  // namespace ql
 
 /// The battle camera (on the main camera, next to its Camera). It follows the hero sideways
-/// inside the bounds of the phase being fought (StartLook + 5 to EndLook, world units), is let
+/// inside the bounds of the phase being fought (StartLook + 5 to EndLook, world units, each
+/// widened by the part of the view the HUD covers on that side: kHudLeft, kHudRight), is let
 /// through to the next phase once every started phase has finished spawning and no monster is
 /// left (nextPhase, shown by the navigator marker), and then leads the hero by DistanceX until the
 /// level controller starts the next phase and sets new bounds. It moves three times as fast while
-/// the hero uses a skill. Two invisible walls (children that move with it) keep the hero in view.
+/// the hero uses a skill. Two invisible walls (children that move with it) keep the hero inside
+/// the part of the view the HUD leaves open (FightBand).
 ///
 /// The level controller writes StartLook, EndLook, nextPhase, endLevel and the phase counts;
 /// monsters read StartLook and EndLook for their walking limits. The hero is seen through its
@@ -36,7 +38,8 @@ public:
     float EndLook = 1280.f;
     /// Base speed, world units per second (scene value).
     float SmoothTime = 4.f;
-    /// The hero is inside the bounds (more than 10 units right of StartLook, left of EndLook).
+    /// The hero is inside the bounds (more than 10 units right of StartLook, left of EndLook;
+    /// both widened as the camera's bounds are).
     bool move = false;
     /// Set 1 s after start, once the hero is known.
     bool update = false;
@@ -83,7 +86,23 @@ public:
     /// wall's own half width).
     static constexpr float kWallReturn = 1.f;
 
+    /// How much of each side of the view the battle HUD covers at the fighters' height, world
+    /// units: the skill and attack buttons stand over the right side; on the left the screen edge
+    /// itself would cut a fighter in half. The walls stand at these edges and monsters that have
+    /// come inside them stay there, so the whole fight is seen and never under a button.
+    static constexpr float kHudLeft = 0.8f;
+    static constexpr float kHudRight = 2.4f;
+    struct Band {
+        float left = 0.f;
+        float right = 0.f;
+    };
+    /// The open part of the view across x (world units) where the camera stands now; the whole
+    /// world when the object has no Camera.
+    Band FightBand() const;
+
 private:
+    /// Half the width of a wall's box (CameraRig makes them 0.8 wide).
+    static constexpr float kWallHalfWidth = 0.4f;
     void KeepHeroInsideWalls();
     /// Finds the hero (trying again 1 s later while there is no hero).
     void FindHero();

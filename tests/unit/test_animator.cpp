@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,66 @@ TEST_F(AnimatorTest, SampleKnightMachineDrivesItsPuppet) {
     Frames(120);
     EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo().IsName("Die"));
     EXPECT_EQ(puppet.GetCurrent(0)->animationName(), "Die");
+}
+
+}  // namespace
+namespace {
+
+// A skill set put on the hero (a machine swap) plays its first state's clip from the start:
+// an event at time 0 (the dash's opening sound) fires once, as do the later ones, however the
+// swap comes about.
+TEST_F(AnimatorTest, SwappedInMachineFiresItsEventAtTimeZero) {
+    auto dash = Machine(R"({ "clips": [ {"name": "D", "length": 0.5,
+                                          "events": [ {"time": 0, "function": "Zero"}, {"time": 0.02, "function": "Late"} ]} ],
+                            "default": "Run", "states": [ {"name": "Run", "clip": "D", "loop": false} ] })");
+    auto swapper = Machine(R"({ "clips": [ {"name": "S", "length": 1, "loop": true, "events": [ {"time": 0.5, "function": "Swap"} ]} ],
+                                "states": [ {"name": "S"} ] })");
+    const double frame = 1.0 / 60.0;
+    struct Case {
+        const char* how;
+        std::function<void()> swap;
+    };
+    const std::vector<Case> cases = {
+        {"between frames", [&] { animator->SetController(dash); }},
+        {"between frames, its state played at once", [&] { animator->SetController(dash), animator->Play("Run", 0); }},
+        {"inside a clip event", [&] {
+             sink->onSwap = [&] { animator->SetController(dash); };
+             engine->Frame(0.45);
+         }},
+        {"inside a clip event, then played", [&] {
+             sink->onSwap = [&] { animator->SetController(dash), animator->Play("Run", 0); };
+             engine->Frame(0.45);
+         }},
+        {"while frozen", [&] {
+             animator->SetController(dash);
+             animator->SetSpeed(0.f);
+             engine->Frame(frame);
+             animator->SetSpeed(1.f);
+         }},
+        {"while the object is inactive", [&] {
+             animator->gameObject().SetActive(false);
+             animator->SetController(dash);
+             engine->Frame(frame);
+             animator->gameObject().SetActive(true);
+         }},
+        {"twice in one frame", [&] {
+             animator->SetController(dash);
+             animator->SetController(swapper);
+             animator->SetController(dash);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        animator->SetController(swapper);
+        engine->Frame(0.1);
+        sink->onSwap = [] {};
+        sink->calls.clear();
+        c.swap();
+        for (int i = 0; i < 6; ++i) engine->Frame(frame);
+        EXPECT_EQ(animator->controller(), dash.get());
+        EXPECT_EQ(sink->Count("Zero"), 1);
+        EXPECT_EQ(sink->Count("Late"), 1);
+    }
 }
 
 }  // namespace

@@ -49,21 +49,22 @@ TEST_F(CameraFollowTest, StaysInsideThePhaseWhileMonstersRemainThenLeadsTheHeroO
     const float endLook = 1280 * PublicClass::dpp;
     EXPECT_FLOAT_EQ(Follow().EndLook, endLook);
 
-    // Inside the bounds the camera follows the hero; beyond EndLook it stops at the bound, and
-    // moved past it by hand it comes back.
+    // Inside the bounds the camera follows the hero; beyond EndLook (widened by what the HUD
+    // covers on the right) it stops at the bound, and moved past it by hand it comes back.
+    const float high = endLook + CameraFollow::kHudRight;
     SetHeroX(14.f);
     Seconds(3.f);
     EXPECT_NEAR(CameraX(), 14.f, 0.1f);
     SetHeroX(40.f);
     for (int i = 0; i < 120; ++i) {
         Frames(1);
-        ASSERT_LE(CameraX(), endLook + 1e-4f);
+        ASSERT_LE(CameraX(), high + 1e-4f);
         ASSERT_FALSE(NavigatorShown());
         ASSERT_FALSE(Follow().nextPhase);
     }
-    SetCameraX(endLook + 3.f);
+    SetCameraX(high + 3.f);
     Seconds(1.f);
-    EXPECT_NEAR(CameraX(), endLook, 1e-4f);
+    EXPECT_NEAR(CameraX(), high, 1e-4f);
 
     // The last monster falls: the way opens and the camera leads the hero towards phase two.
     engine->Destroy(*engine->FindWithTag("Enemy"));
@@ -110,7 +111,7 @@ TEST_F(CameraFollowTest, MovesThreeTimesAsFastDuringASkill) {
     EXPECT_NEAR(moved[1] / moved[0], 3.f, 0.01f);
 }
 
-TEST_F(CameraFollowTest, WallsStandJustOutsideTheStartingView) {
+TEST_F(CameraFollowTest, WallsStandAtTheEdgesOfThePartOfTheViewTheHudLeavesOpen) {
     SaveHeroKind(1);
     SaveLevels({MakeLevel(1, 300, {MakePhase(0, 0, 1280)})});
     Enter(
@@ -127,10 +128,19 @@ TEST_F(CameraFollowTest, WallsStandJustOutsideTheStartingView) {
         },
         true);
     Frames(2);
-    const float c = std::round(kOrthoSize * 16.f / 9.f * 10000.f) / 10000.f + 0.4f;
-    EXPECT_NEAR(engine->Find("Box1")->transform().position().x, c, 1e-4f);
-    EXPECT_NEAR(engine->Find("Box2")->transform().position().x, -c, 1e-4f);
+    // The band: the view less the strips the buttons (right) and the screen edge (left) take.
+    const float w = kOrthoSize * 16.f / 9.f;
+    const CameraFollow::Band band = Follow().FightBand();
+    const float camX = CameraX();
+    EXPECT_NEAR(band.left, camX - w + CameraFollow::kHudLeft, 1e-4f);
+    EXPECT_NEAR(band.right, camX + w - CameraFollow::kHudRight, 1e-4f);
+    // Each wall's inner face (0.4 from its middle) is at an edge of the band.
+    EXPECT_NEAR(engine->Find("Box1")->transform().position().x - 0.4f, band.right, 1e-3f);
+    EXPECT_NEAR(engine->Find("Box2")->transform().position().x + 0.4f, band.left, 1e-3f);
     EXPECT_FLOAT_EQ(engine->Find("Box1")->transform().position().y, -1.5f) << "both at Box2's height";
+    // The band moves with the camera.
+    SetCameraX(camX + 3.f);
+    EXPECT_NEAR(Follow().FightBand().left, band.left + 3.f, 1e-4f);
 }
 
 TEST_F(CameraFollowTest, AHeroCarriedPastASideWallIsPutBackInsideIt) {

@@ -85,9 +85,10 @@ TEST_F(CampaignGameScene, HoldsEveryPieceTheLevelNeeds) {
     EXPECT_EQ(tiles, CampingControl::TileCount(level.myPhase.back().EndLockMap));
     EXPECT_NEAR(level.Next, 3960 * PublicClass::dpp, 1e-3f);
 
-    const float wall = std::round(cam->GetComponent<ql::Camera>()->orthographicSize * 16.f / 9.f * 10000.f) / 10000.f + 0.4f;
-    EXPECT_NEAR(engine->Find("Box1")->transform().position().x, wall, 1e-3f);
-    EXPECT_NEAR(engine->Find("Box2")->transform().position().x, -wall, 1e-3f);
+    // The walls' inner faces (0.4 from their middles) stand at the edges of the open band.
+    const float w = std::round(cam->GetComponent<ql::Camera>()->orthographicSize * 16.f / 9.f * 10000.f) / 10000.f;
+    EXPECT_NEAR(engine->Find("Box1")->transform().position().x, w - CameraFollow::kHudRight + 0.4f, 1e-3f);
+    EXPECT_NEAR(engine->Find("Box2")->transform().position().x, -w + CameraFollow::kHudLeft - 0.4f, 1e-3f);
 
     ASSERT_EQ(engine->FindGameObjectsWithTag("Player").size(), 1u);
     EXPECT_FALSE(engine->IsSceneLoaded("winloseMenu"));

@@ -14,6 +14,7 @@
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stage/CameraFollow.h"
 #include "test_enemy_fixture.h"
 
 namespace {
@@ -315,6 +316,40 @@ TEST_F(EnemyTest, ALateMonsterRestsUntilItsAnchorCatchesUpOneCyclePerStep) {
     EXPECT_NEAR(e.transform().position().x, x0, 1e-3f);
     Steps(10);
     EXPECT_GT(e.m_fAnchorTimeForNextMove, static_cast<float>(ql::Time::time())) << "caught up";
+}
+
+// Once inside the part of the view the HUD leaves open, a monster's moves stop at its edges; one
+// still coming in from beyond the view walks in freely.
+TEST_F(EnemyTest, AMonsterInsideTheOpenBandOfTheViewStaysInIt) {
+    Field();
+    auto& follow = engine->Find("Main Camera")->AddComponent<CameraFollow>();
+    follow.StartLook = -100.f;  // bounds far away: the camera stays where it is
+    follow.EndLook = 100.f;
+    Hero({0.f, 0.02f});
+    const CameraFollow::Band band = follow.FightBand();
+    ASSERT_LT(band.right, 8.f);
+    struct Case {
+        const char* what;
+        float from;
+        int direction;
+        float lowest, highest;  // where it may end up
+    };
+    for (const Case& c : {Case{"walking out on the right", band.right - 1.5f, 1, band.right - 1.f, band.right},
+                          Case{"walking out on the left", band.left + 1.5f, -1, band.left, band.left + 1.f},
+                          Case{"coming in from beyond", band.right + 4.f, -1, -1e9f, band.right - 1.f}}) {
+        SCOPED_TRACE(c.what);
+        EnemyControll& e = Monster(1, {c.from, 0.02f});
+        e.SetEnabled(false);  // only the moves below
+        for (int i = 0; i < 150; ++i) {
+            e.Move(4.f, c.direction);
+            Steps(1);
+        }
+        const float x = e.transform().position().x;
+        EXPECT_GE(x, c.lowest);
+        EXPECT_LE(x, c.highest);
+        engine->Destroy(e.gameObject());
+        Steps(1);
+    }
 }
 
 TEST_F(EnemyTest, AvoidHeroFleesButTurnsBackAtItsLimits) {

@@ -61,12 +61,16 @@ TEST_F(EnemySkills, ASkillLandsAsACriticalHitAndSlowsOrStunsForItsDuration) {
         float speed;  // while it acts
         bool freeze;
         float taken;
+        bool boss = false;  // a boss is slowed by half where others are stunned
     };
     for (Case c : {Case{"slow 0.3", 6.f, 0.3f, 0, 0.7f, false, 12.f}, Case{"stun", 6.f, 0.f, 1, 0.f, true, 12.f},
-                   Case{"damage 12.9", 12.9f, 0.f, 0, 1.f, false, 24.f}, Case{"half slow", 1.f, 0.5f, 0, 0.5f, true, 2.f}}) {
+                   Case{"damage 12.9", 12.9f, 0.f, 0, 1.f, false, 24.f}, Case{"half slow", 1.f, 0.5f, 0, 0.5f, true, 2.f},
+                   Case{"stun on a boss", 6.f, 0.f, 1, 0.5f, true, 12.f, true},
+                   Case{"strong slow on a boss", 6.f, 0.7f, 1, 0.3f, true, 12.f, true}}) {
         SCOPED_TRACE(c.name);
         Field();
         EnemyControll& m = Mossling();
+        m.IsBoss = c.boss;
         ASSERT_FLOAT_EQ(m.m_fRateDodge, 0.f);
         EnemyGetSkillControll& r = Receiver(m);
         SkillDb s = Skill(c.damage, 2.f);
