@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,6 +74,10 @@ void ReadDateTime(const ReadContext& ctx, pugi::xml_node element, DateTime& out)
 /// well-formed XML or the root is not `rootName`. `text` must outlive nothing: the document keeps
 /// its own copy.
 pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std::string_view rootName);
+/// ParseDocument on `text` itself, without a copy: the document points into `text`, which the
+/// parse overwrites (names and values are cut out of it in place). The line of an error is not
+/// exact (see FromXmlInPlace).
+pugi::xml_node ParseDocumentInPlace(pugi::xml_document& doc, std::span<char> text, std::string_view rootName);
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -184,7 +188,9 @@ void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record);
 
 /// `name` (NUL-terminated) equals `key`, without measuring `name` first.
 inline bool NameIs(const char* name, std::string_view key) {
-    return std::strncmp(name, key.data(), key.size()) == 0 && name[key.size()] == '\0';
+    for (const char c : key)
+        if (*name++ != c) return false;  // also stops at the end of a shorter `name`
+    return *name == '\0';
 }
 
 template <class M>
@@ -263,6 +269,19 @@ T FromXml(std::string_view text) {
     pugi::xml_node root = ParseDocument(doc, text, T::RecordName);
     T record{};
     ReadRecord(ReadContext{text}, root, record);
+    return record;
+}
+
+/// FromXml parsing `text` where it lies, which spares a copy of the document but leaves `text`
+/// overwritten. It reads the same record and fails on the same documents, but the line of an
+/// error is counted in the overwritten text: a caller that shows errors reads a copy of the
+/// original text with FromXml once this fails.
+template <Record T>
+T FromXmlInPlace(std::span<char> text) {
+    pugi::xml_document doc;
+    pugi::xml_node root = ParseDocumentInPlace(doc, text, T::RecordName);
+    T record{};
+    ReadRecord(ReadContext{std::string_view(text.data(), text.size())}, root, record);
     return record;
 }
 
