@@ -41,6 +41,13 @@ void FailAt(const ReadContext& ctx, pugi::xml_node node, std::string reason) {
 }
 
 std::string_view ElementText(const ReadContext& ctx, pugi::xml_node element, std::string& scratch) {
+    // Nearly every value is one piece of text.
+    const pugi::xml_node first = element.first_child();
+    if (!first) return {};
+    if (!first.next_sibling()) {
+        const auto type = first.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) return first.value();
+    }
     std::string_view single;
     int pieces = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {

@@ -236,7 +236,8 @@ void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record) {
     bool seen[N == 0 ? 1 : N] = {};
     std::size_t hint = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
+        // Only elements have a name among the children the parser keeps (text and CDATA have
+        // none), so a field name found is always an element's.
         const char* name = child.name();
         std::size_t index = N;
         if (hint < N && NameIs(name, kNames[hint])) {

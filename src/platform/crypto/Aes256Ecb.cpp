@@ -58,7 +58,10 @@ std::optional<std::string> Aes256Ecb::Decrypt(std::string_view cipher, std::stri
 
 bool Aes256Ecb::DecryptInPlace(std::string& buffer, std::string_view key) {
     const CipherContext ctx = Start(false, key);
-    if (!ctx) return false;
+    if (!ctx) {
+        buffer.clear();
+        return false;
+    }
     const size_t size = buffer.size();
     buffer.resize(size + 16);  // the room the library may write into past the input
     auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +29,16 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // The 24 bits of the group at `in`; kBad set when one of its four is not an alphabet character.
 inline std::uint32_t Group(const unsigned char* in) { return kAt0[in[0]] | kAt1[in[1]] | kAt2[in[2]] | kAt3[in[3]]; }
 
+// The eight bytes of `v`, most significant first.
+inline void StoreBigEndian(unsigned char* out, std::uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        v = __builtin_bswap64(v);
+        std::memcpy(out, &v, sizeof v);
+    } else {
+        for (int k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(v >> (56 - 8 * k));
+    }
+}
+
 // Appends three bytes per group of `text` to `out` (which has room for text.size() / 4 * 3 + 8):
 // white space anywhere, groups split by line breaks, padding checked. Returns the byte count, or
 // -1 when the text is not valid.
@@ -43,9 +54,7 @@ std::ptrdiff_t DecodeTo(std::string_view text, unsigned char* out) {
         const std::uint32_t b = Group(in + i + 4);
         if ((a | b) & kBad) break;
         const std::uint64_t both = (static_cast<std::uint64_t>(a) << 40) | (static_cast<std::uint64_t>(b) << 16);
-        unsigned char bytes[8];
-        for (int k = 0; k < 8; ++k) bytes[k] = static_cast<unsigned char>(both >> (56 - 8 * k));
-        std::memcpy(out + o, bytes, 8);
+        StoreBigEndian(out + o, both);
         o += 6;
         i += 8;
     }
