@@ -1,14 +1,18 @@
 // Record store speed: Save and Load of the largest record (CampaingDbs) against the raw work on
-// the same bytes (AES + Base64 + pugixml), measured in the same run. Prints both and the ratios.
+// the same bytes (AES + Base64 + pugixml), measured in the same run, each the best of its
+// repetitions. Prints both and the ratios.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <pugixml.hpp>
@@ -198,21 +202,39 @@ BENCHMARK(BM_RawSaveText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
 
+// The best time of each benchmark over its repetitions: on a shared machine other work only
+// ever makes a run slower.
 class Collect : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> microseconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                                   (r.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+        for (const auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            const double us = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+            auto [it, fresh] = microseconds.emplace(r.run_name.function_name, us);
+            if (!fresh) it->second = std::min(it->second, us);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Unless told otherwise: five repetitions of each, interleaved at random, so that a burst of
+    // other work on the machine does not fall on one side of a ratio only.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        for (int i = 1; i < argc; ++i)
+            if (std::string_view(argv[i]).starts_with(flag)) return true;
+        return false;
+    };
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions);
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleaving);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     S().CheckRawPath();
     std::printf("CampaingDbs: %zu bytes of XML, %zu bytes saved\n", S().xml.size(), S().fileText.size());
     Collect reporter;

@@ -79,13 +79,14 @@ bool DecryptInto(std::string_view text, std::string_view key, std::string& out) 
 // Whether an existing saved file still holds a whole record of the class: it is what this process
 // last wrote or loaded, or it decrypts under the current key and its text parses as the class
 // (`whole`; without it, decrypting is enough).
-bool HoldsWholeRecord(const std::filesystem::path& file, const std::string& key, DataRader::WholeTest whole) {
+// `text` is the buffer the file is read into.
+bool HoldsWholeRecord(const std::filesystem::path& file, const std::string& key, DataRader::WholeTest whole,
+                      std::string& text) {
     if (ql::SaveQueue::Pending(file)) return true;  // written by this process, not on disk yet
-    auto text = ql::FileRead::Whole(file);
-    if (!text) return false;
+    if (!ql::FileRead::Into(file, text)) return false;
     const auto known = KnownWhole().find(file.string());
-    if (known != KnownWhole().end() && known->second == HashOf(*text)) return true;
-    auto plain = DataRader::DecryptWithKey(*text, key);
+    if (known != KnownWhole().end() && known->second == HashOf(text)) return true;
+    auto plain = DataRader::DecryptWithKey(text, key);
     if (!plain) return false;
     rec::MakeValidUtf8(*plain);
     const size_t start = plain->find('<');
@@ -321,11 +322,12 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
         ql::Log::Error("record " + file.string() + " not saved: " + KeyProblem(key));
         return false;
     }
-    auto text = EncryptWithKey(xml, key);
-    if (!text) {
+    Buffers work;
+    if (!ql::Aes256Ecb::EncryptInto(xml, key, work->plain)) {
         ql::Log::Error("record " + file.string() + " not saved: encryption failed");
         return false;
     }
+    std::string text = ql::Base64::Encode(work->plain);
     if (!clean)
         ql::Log::Warning("record " + file.string() +
                          ": text with characters a record cannot hold was saved with U+FFFD in their place");
@@ -333,7 +335,7 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         const std::string name = file.string();
-        const bool damaged = DamagedFiles().count(name) > 0 || !HoldsWholeRecord(file, key, whole);
+        const bool damaged = DamagedFiles().count(name) > 0 || !HoldsWholeRecord(file, key, whole, work->text);
         if (damaged) {
             KnownWhole().erase(name);
             const auto aside = ql::AtomicFile::KeepAside(file);
@@ -345,9 +347,9 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
                              " before saving over it");
         }
     }
-    *text += '\n';
-    const size_t hash = HashOf(*text);
-    if (!ql::SaveQueue::Write(file, std::move(*text))) {
+    text += '\n';
+    const size_t hash = HashOf(text);
+    if (!ql::SaveQueue::Write(file, std::move(text))) {
         KnownWhole().erase(file.string());
         return false;
     }

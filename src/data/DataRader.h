@@ -55,8 +55,9 @@ public:
     template <rec::Record T>
     static bool Save(const std::string& path, const T& record) {
         bool clean = true;
-        const std::string xml = rec::ToXml(record, &clean);
-        return SaveXml(path, T::RecordName, xml, clean, &HoldsWhole<T>);
+        Buffers work;
+        rec::WriteXml(work->plain, record, &clean);
+        return SaveXml(path, T::RecordName, work->plain, clean, &HoldsWhole<T>);
     }
 
     /// Reads the record `path`: the saved file when it exists and the game can use it (everything

@@ -160,17 +160,25 @@ void AppendRecordElement(std::string& out, std::string_view name, const T& recor
     out += '>';
 }
 
-/// The whole document of a record. `clean` (when given) is set to false when some text had
-/// characters XML cannot hold (they are written as U+FFFD).
+/// The whole document of a record in `out` (replacing what it held; its memory is reused).
+/// `clean` (when given) is set to false when some text had characters XML cannot hold (they are
+/// written as U+FFFD).
 template <Record T>
-std::string ToXml(const T& record, bool* clean = nullptr) {
-    std::string out;
-    out.reserve(1024);
+void WriteXml(std::string& out, const T& record, bool* clean = nullptr) {
+    out.clear();
     out += kByteOrderMark;
     out += kDeclaration;
     bool ok = true;
     AppendRecordElement(out, T::RecordName, record, 0, ok, kRootNamespaces);
     if (clean) *clean = ok;
+}
+
+/// The whole document of a record (see WriteXml).
+template <Record T>
+std::string ToXml(const T& record, bool* clean = nullptr) {
+    std::string out;
+    out.reserve(1024);
+    WriteXml(out, record, clean);
     return out;
 }
 

@@ -90,16 +90,21 @@ TEST(Aes256Ecb, RefusesBadKeysCutBlocksAndBadPadding) {
     EXPECT_FALSE(ql::Aes256Ecb::Encrypt("text", key + key));
 }
 
-TEST(Aes256Ecb, DecryptingInPlaceGivesWhatDecryptGives) {
+TEST(Aes256Ecb, IntoABufferAndInPlaceGivesWhatEncryptAndDecryptGive) {
     const std::string key = FipsKey();
     std::string plain;
     for (int i = 0; i < 1000; ++i) plain += static_cast<char>(i * 31 + 7);
+    std::string reused = "left over from before, longer than some of the results below";
     for (size_t n : {0, 1, 15, 16, 17, 999, 1000}) {
         SCOPED_TRACE(n);
-        std::string buffer = *ql::Aes256Ecb::Encrypt(plain.substr(0, n), key);
+        ASSERT_TRUE(ql::Aes256Ecb::EncryptInto(plain.substr(0, n), key, reused));
+        EXPECT_EQ(reused, *ql::Aes256Ecb::Encrypt(plain.substr(0, n), key));
+        std::string buffer = reused;
         ASSERT_TRUE(ql::Aes256Ecb::DecryptInPlace(buffer, key));
         EXPECT_EQ(buffer, plain.substr(0, n));
     }
+    EXPECT_FALSE(ql::Aes256Ecb::EncryptInto(plain, key.substr(0, 16), reused));
+    EXPECT_TRUE(reused.empty());
     std::string otherKey = key;
     otherKey[5] ^= 1;
     std::string cipher = *ql::Aes256Ecb::Encrypt(plain, key);

@@ -56,6 +56,20 @@ std::optional<std::string> Aes256Ecb::Decrypt(std::string_view cipher, std::stri
     return Run(false, key, cipher);
 }
 
+bool Aes256Ecb::EncryptInto(std::string_view plain, std::string_view key, std::string& out) {
+    const CipherContext ctx = Start(true, key);
+    out.resize(plain.size() + 16);
+    const long n = ctx ? Run(ctx.get(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
+                             reinterpret_cast<unsigned char*>(out.data()))
+                       : -1;
+    if (n < 0) {
+        out.clear();
+        return false;
+    }
+    out.resize(static_cast<size_t>(n));
+    return true;
+}
+
 bool Aes256Ecb::DecryptInPlace(std::string& buffer, std::string_view key) {
     const CipherContext ctx = Start(false, key);
     if (!ctx) {
