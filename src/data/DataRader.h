@@ -34,6 +34,9 @@
 /// (ql::PlayerNotices). Before a save over an existing file, that file is parsed: one that does not
 /// hold a whole record of the class is moved aside too instead of being overwritten.
 ///
+/// Loads and saves work in buffers each thread keeps from one call to the next (about twice the
+/// largest record file), so that reading a record asks the system for no memory.
+///
 /// Everything runs on the main thread (the disk writes of ql::SaveQueue on its writer).
 class DataRader {
 public:
