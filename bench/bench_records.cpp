@@ -1,17 +1,22 @@
 // Record store speed: Save and Load of the largest record (CampaingDbs) against the raw work on
-// the same bytes (AES + Base64 + pugixml), measured in the same run. Prints both and the ratios.
+// the same bytes (AES + Base64 + pugixml), measured in the same run, each the best of its
+// repetitions. Prints both and the ratios.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/CampaingDbs.h"
@@ -57,39 +62,66 @@ Setup& S() {
     return s;
 }
 
-std::string Aes(bool encrypt, const std::string& key, const std::string& in) {
+// AES-256-ECB of `in` into `out` (its memory reused).
+void AesInto(bool encrypt, const std::string& key, const std::string& in, std::string& out) {
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr,
                       encrypt ? 1 : 0);
-    std::string out(in.size() + 16, '\0');
+    out.resize(in.size() + 16);
     int a = 0, b = 0;
     EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &a,
                      reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
     EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + a, &b);
     out.resize(static_cast<size_t>(a + b));
+}
+
+std::string Aes(bool encrypt, const std::string& key, const std::string& in) {
+    std::string out;
+    AesInto(encrypt, key, in, out);
     return out;
 }
 
 // The least work a reader of the same file must do: read it, decode, decrypt, parse.
-std::string ReadWhole(const fs::path& file) {
+void ReadInto(const fs::path& file, std::string& out) {
     const int fd = ::open(file.c_str(), O_RDONLY);
-    std::string out;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    struct stat st {};
+    ::fstat(fd, &st);
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t size = 0;
+    for (ssize_t n; size < out.size() && (n = ::read(fd, out.data() + size, out.size() - size)) > 0;)
+        size += static_cast<size_t>(n);
     ::close(fd);
+    out.resize(size);
+}
+
+std::string ReadWhole(const fs::path& file) {
+    std::string out;
+    ReadInto(file, out);
     return out;
 }
 
-std::string RawBase64Decode(const std::string& text) {
+void RawBase64DecodeInto(const std::string& text, std::string& out) {
     size_t n = text.size();
     while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) --n;
-    std::string out(n / 4 * 3, '\0');
+    out.resize(n / 4 * 3);
     EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(text.data()),
                     static_cast<int>(n));
     size_t padding = 0;
     while (padding < 2 && n > padding && text[n - 1 - padding] == '=') ++padding;
     out.resize(out.size() - padding);
+}
+
+std::string RawBase64Decode(const std::string& text) {
+    std::string out;
+    RawBase64DecodeInto(text, out);
     return out;
+}
+
+void RawParse(std::string& plain) {
+    pugi::xml_document doc;
+    doc.load_buffer_inplace(plain.data(), plain.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                            pugi::encoding_utf8);
+    benchmark::DoNotOptimize(doc.document_element());
 }
 
 // The raw path must really read the record, or the comparison means nothing.
@@ -112,10 +144,19 @@ void BM_RawLoad(benchmark::State& state) {
     for (auto _ : state) {
         const std::string text = ReadWhole(DataRader::SavedFilePath(kName));
         std::string plain = Aes(false, S().key, RawBase64Decode(text));
-        pugi::xml_document doc;
-        doc.load_buffer(plain.data(), plain.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                        pugi::encoding_utf8);
-        benchmark::DoNotOptimize(doc.document_element());
+        RawParse(plain);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(S().fileText.size()));
+}
+
+// The same with its three buffers kept from one load to the next (no fresh pages each time).
+void BM_RawLoadKept(benchmark::State& state) {
+    std::string text, cipher, plain;
+    for (auto _ : state) {
+        ReadInto(DataRader::SavedFilePath(kName), text);
+        RawBase64DecodeInto(text, cipher);
+        AesInto(false, S().key, cipher, plain);
+        RawParse(plain);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(S().fileText.size()));
 }
@@ -155,38 +196,62 @@ void BM_RawWrite(benchmark::State& state) {
 
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawLoadKept)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSaveText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
 
+// The best time of each benchmark over its repetitions: on a shared machine other work only
+// ever makes a run slower.
 class Collect : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> microseconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                microseconds[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                                   (r.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+        for (const auto& r : runs) {
+            if (r.run_type != Run::RT_Iteration) continue;
+            const double us = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1.0 : 1e-3);
+            auto [it, fresh] = microseconds.emplace(r.run_name.function_name, us);
+            if (!fresh) it->second = std::min(it->second, us);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Unless told otherwise: five repetitions of each, interleaved at random, so that a burst of
+    // other work on the machine does not fall on one side of a ratio only.
+    std::vector<char*> args(argv, argv + argc);
+    auto given = [&](std::string_view flag) {
+        for (int i = 1; i < argc; ++i)
+            if (std::string_view(argv[i]).starts_with(flag)) return true;
+        return false;
+    };
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) args.push_back(repetitions);
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleaving);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     S().CheckRawPath();
     std::printf("CampaingDbs: %zu bytes of XML, %zu bytes saved\n", S().xml.size(), S().fileText.size());
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.microseconds;
-    auto ratio = [&](const char* a, double b) {
-        if (t.count(a) && b > 0) std::printf("  %-10s %9.1f us vs raw %9.1f us  ratio %.2f (goal <= 1.5)\n", a + 3, t[a], b, t[a] / b);
+    auto ratio = [&](const char* a, double b, const char* goal) {
+        if (t.count(a) && b > 0)
+            std::printf("  %-10s %9.1f us vs raw %9.1f us  ratio %.2f (goal <= %s)\n", a + 3, t[a], b, t[a] / b, goal);
     };
     std::printf("\nRecord store against the raw work on the same bytes:\n");
-    if (t.count("BM_RawLoad")) ratio("BM_Load", t["BM_RawLoad"]);
-    if (t.count("BM_RawSaveText")) ratio("BM_SaveText", t["BM_RawSaveText"]);
-    if (t.count("BM_RawSaveText") && t.count("BM_RawWrite")) ratio("BM_Save", t["BM_RawSaveText"] + t["BM_RawWrite"]);
+    if (t.count("BM_RawLoad")) ratio("BM_Load", t["BM_RawLoad"], "1.3");
+    if (t.count("BM_Load") && t.count("BM_RawLoadKept") && t["BM_RawLoadKept"] > 0)
+        std::printf("  %-10s %9.1f us vs raw %9.1f us  ratio %.2f with the raw buffers kept between loads\n", "Load",
+                    t["BM_Load"], t["BM_RawLoadKept"], t["BM_Load"] / t["BM_RawLoadKept"]);
+    if (t.count("BM_RawSaveText")) ratio("BM_SaveText", t["BM_RawSaveText"], "1.5");
+    if (t.count("BM_RawSaveText") && t.count("BM_RawWrite"))
+        ratio("BM_Save", t["BM_RawSaveText"] + t["BM_RawWrite"], "1.5");
     benchmark::Shutdown();
     return 0;
 }

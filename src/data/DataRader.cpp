@@ -1,9 +1,11 @@
 #include "data/DataRader.h"
 
-#include <functional>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "data/RecordBatch.h"
 #include "platform/core/Log.h"
@@ -38,18 +40,53 @@ std::map<std::string, size_t>& KnownWhole() {
     return files;
 }
 
-size_t HashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+// A 64-bit hash of a file's text: four lanes of eight bytes a step (the rounds of a common fast
+// hash), so a record file of a few hundred kilobytes is hashed at about the speed of reading it.
+size_t HashOf(std::string_view text) {
+    constexpr std::uint64_t k1 = 0x9E3779B185EBCA87ull, k2 = 0xC2B2AE3D27D4EB4Full, k3 = 0x165667B19E3779F9ull;
+    auto rotl = [](std::uint64_t v, int r) { return (v << r) | (v >> (64 - r)); };
+    auto round = [&](std::uint64_t acc, std::uint64_t word) { return rotl(acc + word * k2, 31) * k1; };
+    auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    const char* p = text.data();
+    const size_t n = text.size();
+    std::uint64_t lane[4] = {k1 + k2, k2, 0, 0 - k1};
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32)
+        for (int l = 0; l < 4; ++l) lane[l] = round(lane[l], word(p + i + 8 * l));
+    std::uint64_t h = rotl(lane[0], 1) + rotl(lane[1], 7) + rotl(lane[2], 12) + rotl(lane[3], 18) + n;
+    for (; i + 8 <= n; i += 8) h = rotl(h ^ round(0, word(p + i)), 27) * k1 + k3;
+    for (; i < n; ++i) h = rotl(h ^ (static_cast<unsigned char>(p[i]) * k3), 11) * k1;
+    h ^= h >> 33;
+    h *= k2;
+    h ^= h >> 29;
+    h *= k3;
+    h ^= h >> 32;
+    return static_cast<size_t>(h);
+}
+
+// A buffer grown past this by an unusually large file is given back after the load.
+constexpr size_t kKeptBuffer = 4u << 20;
+
+// Base64 decoding and AES decryption of `text` into `out`, in place.
+bool DecryptInto(std::string_view text, std::string_view key, std::string& out) {
+    return ql::Base64::DecodeInto(text, out) && ql::Aes256Ecb::DecryptInPlace(out, key);
+}
 
 // Whether an existing saved file still holds a whole record of the class: it is what this process
 // last wrote or loaded, or it decrypts under the current key and its text parses as the class
 // (`whole`; without it, decrypting is enough).
-bool HoldsWholeRecord(const std::filesystem::path& file, const std::string& key, DataRader::WholeTest whole) {
+// `text` is the buffer the file is read into.
+bool HoldsWholeRecord(const std::filesystem::path& file, const std::string& key, DataRader::WholeTest whole,
+                      std::string& text) {
     if (ql::SaveQueue::Pending(file)) return true;  // written by this process, not on disk yet
-    auto text = ql::FileRead::Whole(file);
-    if (!text) return false;
+    if (!ql::FileRead::Into(file, text)) return false;
     const auto known = KnownWhole().find(file.string());
-    if (known != KnownWhole().end() && known->second == HashOf(*text)) return true;
-    auto plain = DataRader::DecryptWithKey(*text, key);
+    if (known != KnownWhole().end() && known->second == HashOf(text)) return true;
+    auto plain = DataRader::DecryptWithKey(text, key);
     if (!plain) return false;
     rec::MakeValidUtf8(*plain);
     const size_t start = plain->find('<');
@@ -104,9 +141,9 @@ std::optional<std::string> DataRader::EncryptWithKey(std::string_view bytes, std
 }
 
 std::optional<std::string> DataRader::DecryptWithKey(std::string_view text, std::string_view key) {
-    auto cipher = ql::Base64::Decode(text);
-    if (!cipher) return std::nullopt;
-    return ql::Aes256Ecb::Decrypt(*cipher, key);
+    std::string plain;
+    if (!DecryptInto(text, key, plain)) return std::nullopt;
+    return plain;
 }
 
 std::optional<std::string> DataRader::Encrypt(std::span<const std::uint8_t> bytes) {
@@ -152,68 +189,96 @@ std::string DataRader::WhatStartsOver(std::string_view className) {
 
 void DataRader::FinishPendingChange() { RecordBatch::RecoverPending(); }
 
-DataRader::PlainText DataRader::ReadPlainText(const std::string& path) {
+std::vector<std::unique_ptr<DataRader::PlainText>>& DataRader::Buffers::Spare() {
+    thread_local std::vector<std::unique_ptr<PlainText>> spare;
+    return spare;
+}
+
+DataRader::Buffers::Buffers() {
+    auto& spare = Spare();
+    if (spare.empty()) {
+        held_ = new PlainText;
+    } else {
+        held_ = spare.back().release();
+        spare.pop_back();
+    }
+}
+
+DataRader::Buffers::~Buffers() {
+    if (held_->text.capacity() > kKeptBuffer || held_->plain.capacity() > kKeptBuffer) {
+        delete held_;
+        return;
+    }
+    held_->file.clear();
+    held_->saved = false;
+    held_->textHash = 0;
+    held_->start = 0;
+    Spare().emplace_back(held_);
+}
+
+std::string DataRader::PlainText::OriginalXml() const {
+    std::string again;
+    if (!DecryptInto(text, RecordKey(), again)) return {};
+    rec::MakeValidUtf8(again);
+    return start <= again.size() ? again.substr(start) : std::string();
+}
+
+void DataRader::ReadPlainText(const std::string& path, PlainText& out) {
     FinishPendingChange();
-    if (!SavedFileExists(path)) return ReadShippedText(path);
+    if (!SavedFileExists(path)) return ReadShippedText(path, out);
     std::string problem;
-    if (auto plain = ReadSavedText(path, problem)) return std::move(*plain);
+    if (ReadSavedText(path, out, problem)) return;
     const std::string file = SavedFilePath(path).string();
     ql::Log::Error("record file " + file + " cannot be read: " + problem);
     throw RecordLoadError(file, problem);
 }
 
-std::optional<DataRader::PlainText> DataRader::ReadSavedText(const std::string& path, std::string& problem) {
-    PlainText plain;
-    plain.saved = true;
-    plain.file = SavedFilePath(path).string();
+bool DataRader::ReadSavedText(const std::string& path, PlainText& out, std::string& problem) {
+    out.saved = true;
+    out.file = SavedFilePath(path).string();
     const std::string key = RecordKey();
     if (key.size() != kKeySize) {
         const std::string reason = KeyProblem(key);
-        ql::Log::Error("record " + plain.file + " cannot be loaded: " + reason);
-        throw RecordLoadError(plain.file, reason);
+        ql::Log::Error("record " + out.file + " cannot be loaded: " + reason);
+        throw RecordLoadError(out.file, reason);
     }
-    auto text = ql::SaveQueue::Read(plain.file);
-    if (!text) {
+    if (!ql::SaveQueue::ReadInto(out.file, out.text)) {
         problem = "the file cannot be read";
-        return std::nullopt;
+        return false;
     }
-    auto decrypted = DecryptWithKey(*text, key);
-    if (!decrypted) {
-        problem = text->empty() ? "the file is empty"
-                                : "it cannot be decoded and decrypted (damaged, cut short or written with another key)";
-        return std::nullopt;
+    if (!DecryptInto(out.text, key, out.plain)) {
+        problem = out.text.empty() ? "the file is empty"
+                                   : "it cannot be decoded and decrypted (damaged, cut short or written with another key)";
+        return false;
     }
-    plain.textHash = HashOf(*text);
-    rec::MakeValidUtf8(*decrypted);
-    plain.start = decrypted->find('<');
-    if (plain.start == std::string::npos) {
+    out.textHash = HashOf(out.text);
+    rec::MakeValidUtf8(out.plain);
+    out.start = out.plain.find('<');
+    if (out.start == std::string::npos) {
         problem = "its text holds no XML";
-        return std::nullopt;
+        return false;
     }
-    plain.text = std::move(*decrypted);
-    return plain;
+    return true;
 }
 
-DataRader::PlainText DataRader::ReadShippedText(const std::string& path) {
-    PlainText plain;
-    plain.file = ShippedFilePath(path).string();
+void DataRader::ReadShippedText(const std::string& path, PlainText& out) {
+    out.saved = false;
+    out.file = ShippedFilePath(path).string();
     auto fail = [&](const std::string& reason) {
-        ql::Log::Error("shipped record " + plain.file + " cannot be loaded: " + reason);
-        return RecordLoadError(plain.file, reason);
+        ql::Log::Error("shipped record " + out.file + " cannot be loaded: " + reason);
+        return RecordLoadError(out.file, reason);
     };
     const std::string key = RecordKey();
     if (key.size() != kKeySize) {
         const std::string reason = KeyProblem(key);
-        ql::Log::Error("record " + plain.file + " cannot be loaded: " + reason);
-        throw RecordLoadError(plain.file, reason);
+        ql::Log::Error("record " + out.file + " cannot be loaded: " + reason);
+        throw RecordLoadError(out.file, reason);
     }
-    auto text = ql::FileRead::Whole(plain.file);
-    if (!text) throw fail("there is no such file");
-    auto decrypted = DecryptWithKey(*text, key);
-    if (!decrypted) throw fail(text->empty() ? "the file is empty" : "it cannot be decoded and decrypted");
-    rec::MakeValidUtf8(*decrypted);
-    plain.text = std::move(*decrypted);
-    return plain;
+    if (!ql::FileRead::Into(out.file, out.text)) throw fail("there is no such file");
+    if (!DecryptInto(out.text, key, out.plain))
+        throw fail(out.text.empty() ? "the file is empty" : "it cannot be decoded and decrypted");
+    rec::MakeValidUtf8(out.plain);
+    out.start = 0;
 }
 
 void DataRader::SetAside(const std::string& path, std::string_view className, const std::string& problem) {
@@ -257,11 +322,12 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
         ql::Log::Error("record " + file.string() + " not saved: " + KeyProblem(key));
         return false;
     }
-    auto text = EncryptWithKey(xml, key);
-    if (!text) {
+    Buffers work;
+    if (!ql::Aes256Ecb::EncryptInto(xml, key, work->plain)) {
         ql::Log::Error("record " + file.string() + " not saved: encryption failed");
         return false;
     }
+    std::string text = ql::Base64::Encode(work->plain);
     if (!clean)
         ql::Log::Warning("record " + file.string() +
                          ": text with characters a record cannot hold was saved with U+FFFD in their place");
@@ -269,7 +335,7 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         const std::string name = file.string();
-        const bool damaged = DamagedFiles().count(name) > 0 || !HoldsWholeRecord(file, key, whole);
+        const bool damaged = DamagedFiles().count(name) > 0 || !HoldsWholeRecord(file, key, whole, work->text);
         if (damaged) {
             KnownWhole().erase(name);
             const auto aside = ql::AtomicFile::KeepAside(file);
@@ -281,9 +347,9 @@ bool DataRader::SaveXml(const std::string& path, std::string_view className, con
                              " before saving over it");
         }
     }
-    *text += '\n';
-    const size_t hash = HashOf(*text);
-    if (!ql::SaveQueue::Write(file, std::move(*text))) {
+    text += '\n';
+    const size_t hash = HashOf(text);
+    if (!ql::SaveQueue::Write(file, std::move(text))) {
         KnownWhole().erase(file.string());
         return false;
     }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,9 @@
 /// (ql::PlayerNotices). Before a save over an existing file, that file is parsed: one that does not
 /// hold a whole record of the class is moved aside too instead of being overwritten.
 ///
+/// Loads and saves work in buffers each thread keeps from one call to the next (about twice the
+/// largest record file), so that reading a record asks the system for no memory.
+///
 /// Everything runs on the main thread (the disk writes of ql::SaveQueue on its writer).
 class DataRader {
 public:
@@ -54,8 +58,9 @@ public:
     template <rec::Record T>
     static bool Save(const std::string& path, const T& record) {
         bool clean = true;
-        const std::string xml = rec::ToXml(record, &clean);
-        return SaveXml(path, T::RecordName, xml, clean, &HoldsWhole<T>);
+        Buffers work;
+        rec::WriteXml(work->plain, record, &clean);
+        return SaveXml(path, T::RecordName, work->plain, clean, &HoldsWhole<T>);
     }
 
     /// Reads the record `path`: the saved file when it exists and the game can use it (everything
@@ -68,16 +73,19 @@ public:
         FinishPendingChange();
         if (SavedFileExists(path)) {
             std::string problem;
-            if (auto plain = ReadSavedText(path, problem)) {
-                try {
-                    T record = rec::FromXml<T>(plain->Xml());
-                    problem = SelfCheckFailure(record);
-                    if (problem.empty()) {
-                        RememberWhole(plain->file, plain->textHash);
-                        return record;
+            {
+                Buffers loaded;
+                if (ReadSavedText(path, *loaded, problem)) {
+                    try {
+                        T record = ParseLoaded<T>(*loaded);
+                        problem = SelfCheckFailure(record);
+                        if (problem.empty()) {
+                            RememberWhole(loaded->file, loaded->textHash);
+                            return record;
+                        }
+                    } catch (const rec::RecordFormatError& e) {
+                        problem = e.Describe();
                     }
-                } catch (const rec::RecordFormatError& e) {
-                    problem = e.Describe();
                 }
             }
             SetAside(path, T::RecordName, problem);
@@ -90,11 +98,12 @@ public:
     /// For tools and tests that look at what a file holds.
     template <rec::Record T>
     static T Read(const std::string& path) {
-        const PlainText plain = ReadPlainText(path);
+        Buffers loaded;
+        ReadPlainText(path, *loaded);
         try {
-            return rec::FromXml<T>(plain.Xml());
+            return ParseLoaded<T>(*loaded);
         } catch (const rec::RecordFormatError& e) {
-            throw FormatFailure(plain, e);
+            throw FormatFailure(*loaded, e);
         }
     }
 
@@ -146,34 +155,66 @@ public:
     static std::string WhatStartsOver(std::string_view className);
 
 private:
+    /// A record file's text and its plain text, in memory kept from one load to the next (a load
+    /// neither asks the system for memory nor touches fresh pages).
     struct PlainText {
-        std::string text;
-        std::size_t start = 0;  // where the XML begins in `text`
+        std::string text;   // the file's text
+        std::string plain;  // its decrypted bytes; the XML begins at `start` and is parsed in place
+        std::size_t start = 0;
         std::string file;
-        bool saved = false;  // from the saved file (not the shipped copy)
+        bool saved = false;   // from the saved file (not the shipped copy)
         size_t textHash = 0;  // of the saved file's text
-        std::string_view Xml() const { return std::string_view(text).substr(start); }
+        std::span<char> Xml() { return {plain.data() + start, plain.size() - start}; }
+        /// The XML as it was decrypted, before an in-place parse overwrote it.
+        std::string OriginalXml() const;
     };
-    static PlainText ReadPlainText(const std::string& path);
+    /// This thread's PlainText while in scope; a load within a load gets one of its own.
+    class Buffers {
+    public:
+        Buffers();
+        ~Buffers();
+        Buffers(const Buffers&) = delete;
+        Buffers& operator=(const Buffers&) = delete;
+        PlainText& operator*() { return *held_; }
+        PlainText* operator->() { return held_; }
+
+    private:
+        /// Buffers of loads that have finished, kept for the next.
+        static std::vector<std::unique_ptr<PlainText>>& Spare();
+        PlainText* held_;
+    };
+    /// Parses the loaded XML in place. When that fails, the original text is parsed (copied) for
+    /// the error, so that its line is the one in the file.
+    template <rec::Record T>
+    static T ParseLoaded(PlainText& loaded) {
+        try {
+            return rec::FromXmlInPlace<T>(loaded.Xml());
+        } catch (const rec::RecordFormatError&) {
+            return rec::FromXml<T>(loaded.OriginalXml());
+        }
+    }
+    static void ReadPlainText(const std::string& path, PlainText& out);
     /// A claim or purchase that a kill cut short is finished before any record is read
     /// (RecordBatch's journal).
     static void FinishPendingChange();
     static RecordLoadError FormatFailure(const PlainText& plain, const rec::RecordFormatError& e);
-    /// The saved file's plain text; nullopt with the reason in `problem` when it cannot be read or
-    /// decrypted. Throws RecordLoadError when no usable record key is set (not the file's fault).
-    static std::optional<PlainText> ReadSavedText(const std::string& path, std::string& problem);
+    /// Reads and decrypts the saved file into `out`; false with the reason in `problem` when it
+    /// cannot be read or decrypted. Throws RecordLoadError when no usable record key is set (not
+    /// the file's fault).
+    static bool ReadSavedText(const std::string& path, PlainText& out, std::string& problem);
     /// Moves the saved file aside, logs one line and tells the player (see the class comment).
     static void SetAside(const std::string& path, std::string_view className, const std::string& problem);
     template <rec::Record T>
     static T ReadShipped(const std::string& path) {
-        const PlainText plain = ReadShippedText(path);
+        Buffers loaded;
+        ReadShippedText(path, *loaded);
         try {
-            return rec::FromXml<T>(plain.Xml());
+            return ParseLoaded<T>(*loaded);
         } catch (const rec::RecordFormatError& e) {
-            throw FormatFailure(plain, e);
+            throw FormatFailure(*loaded, e);
         }
     }
-    static PlainText ReadShippedText(const std::string& path);
+    static void ReadShippedText(const std::string& path, PlainText& out);
     template <rec::Record T>
     static bool HoldsWhole(std::string_view xml) {
         try {

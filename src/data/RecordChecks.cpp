@@ -429,46 +429,55 @@ void CheckCutsceneDbs(Checker& c, const CutsceneDbs& s) {
 }
 }  // namespace
 
+namespace {
+// Every check of a record of class T: its floats, then its own invariants.
+template <class T>
+void CheckOf(Checker& c, const T& r) {
+    CheckFinite(c, r, nullptr);
+    if constexpr (std::is_same_v<T, PlayerDb>) CheckPlayerDb(c, r);
+    if constexpr (std::is_same_v<T, MCDbs>) CheckMCDbs(c, r);
+    if constexpr (std::is_same_v<T, ChooseCharacters>) CheckChooseCharacters(c, r);
+    if constexpr (std::is_same_v<T, LevelPlayers>) CheckLevelPlayers(c, r);
+    if constexpr (std::is_same_v<T, UpgradePlayers>) CheckUpgradePlayers(c, r);
+    if constexpr (std::is_same_v<T, CoinUpgrades>) CheckCoinUpgrades(c, r);
+    if constexpr (std::is_same_v<T, SaveMaps>) CheckSaveMaps(c, r);
+    if constexpr (std::is_same_v<T, RealTimeDb>) CheckRealTimeDb(c, r);
+    if constexpr (std::is_same_v<T, CampaingDbs>) CheckCampaingDbs(c, r);
+    if constexpr (std::is_same_v<T, BloodCastleDb> || std::is_same_v<T, DefenseBaseDb>) CheckModeLevel(c, r);
+    if constexpr (std::is_same_v<T, MonsterDbs>) CheckMonsterDbs(c, r);
+    if constexpr (std::is_same_v<T, MonsterFxDbs>) CheckMonsterFxDbs(c, r);
+    if constexpr (std::is_same_v<T, MonsterCountDbs>) CheckMonsterCountDbs(c, r);
+    if constexpr (std::is_same_v<T, CutsceneDbs>) CheckCutsceneDbs(c, r);
+    if constexpr (std::is_same_v<T, ItemDbs>) CheckItemDbs(c, r);
+    if constexpr (std::is_same_v<T, SkillDbs>) CheckSkillDbs(c, r);
+    if constexpr (std::is_same_v<T, QuestDbs>) CheckQuestDbs(c, r);
+    if constexpr (std::is_same_v<T, RewardDbs>) CheckRewardDbs(c, r);
+    if constexpr (std::is_same_v<T, Notifys>) CheckNotifys(c, r);
+}
+}  // namespace
+
 std::vector<CheckIssue> CheckRecord(const AnyRecord& record, const RecordLookup& others) {
     Checker c(record.ClassName(), others);
     std::apply(
         [&](const auto&... sample) {
-            auto finite = [&](const auto& s) {
+            auto check = [&](const auto& s) {
                 using T = std::remove_cvref_t<decltype(s)>;
-                if (auto* r = record.As<T>()) CheckFinite(c, *r, nullptr);
+                if (auto* r = record.As<T>()) CheckOf(c, *r);
             };
-            (finite(sample), ...);
+            (check(sample), ...);
         },
         std::tuple<PlayerDb, MCDbs, ChooseCharacters, LevelPlayers, UpgradePlayers, CoinUpgrades, SaveMaps, RealTimeDb,
                    CampaingDbs, BloodCastleDb, DefenseBaseDb, MonsterDbs, MonsterFxDbs, MonsterCountDbs, CutsceneDbs,
                    ItemDbs, SkillDbs, QuestDbs, RewardDbs, Notifys, StringDBs>{});
-    if (auto* r = record.As<PlayerDb>()) CheckPlayerDb(c, *r);
-    if (auto* r = record.As<MCDbs>()) CheckMCDbs(c, *r);
-    if (auto* r = record.As<ChooseCharacters>()) CheckChooseCharacters(c, *r);
-    if (auto* r = record.As<LevelPlayers>()) CheckLevelPlayers(c, *r);
-    if (auto* r = record.As<UpgradePlayers>()) CheckUpgradePlayers(c, *r);
-    if (auto* r = record.As<CoinUpgrades>()) CheckCoinUpgrades(c, *r);
-    if (auto* r = record.As<SaveMaps>()) CheckSaveMaps(c, *r);
-    if (auto* r = record.As<RealTimeDb>()) CheckRealTimeDb(c, *r);
-    if (auto* r = record.As<CampaingDbs>()) CheckCampaingDbs(c, *r);
-    if (auto* r = record.As<BloodCastleDb>()) CheckModeLevel(c, *r);
-    if (auto* r = record.As<DefenseBaseDb>()) CheckModeLevel(c, *r);
-    if (auto* r = record.As<MonsterDbs>()) CheckMonsterDbs(c, *r);
-    if (auto* r = record.As<MonsterFxDbs>()) CheckMonsterFxDbs(c, *r);
-    if (auto* r = record.As<MonsterCountDbs>()) CheckMonsterCountDbs(c, *r);
-    if (auto* r = record.As<CutsceneDbs>()) CheckCutsceneDbs(c, *r);
-    if (auto* r = record.As<ItemDbs>()) CheckItemDbs(c, *r);
-    if (auto* r = record.As<SkillDbs>()) CheckSkillDbs(c, *r);
-    if (auto* r = record.As<QuestDbs>()) CheckQuestDbs(c, *r);
-    if (auto* r = record.As<RewardDbs>()) CheckRewardDbs(c, *r);
-    if (auto* r = record.As<Notifys>()) CheckNotifys(c, *r);
     return c.Take();
 }
 
 template <rec::Record T>
 std::string SelfCheckFailure(const T& record) {
-    const RecordBox<T> box(record);
-    for (const CheckIssue& issue : CheckRecord(box, nullptr)) {
+    const RecordLookup none;
+    Checker c(T::RecordName, none);
+    CheckOf(c, record);
+    for (const CheckIssue& issue : c.Take()) {
         if (issue.warning) continue;
         return issue.fieldPath.empty() ? issue.message : "field " + issue.fieldPath + ": " + issue.message;
     }

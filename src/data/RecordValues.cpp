@@ -226,12 +226,21 @@ bool MakeValidUtf8(std::string& text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     size_t i = 0;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     while (i < n) {
-        // Eight ASCII bytes at a time.
+        // ASCII 32 bytes at a time, else eight.
+        if (i + 32 <= n) {
+            std::uint64_t w[4];
+            std::memcpy(w, p + i, sizeof w);
+            if (((w[0] | w[1] | w[2] | w[3]) & kHigh) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (i + 8 <= n) {
             std::uint64_t word;
             std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
+            if ((word & kHigh) == 0) {
                 i += 8;
                 continue;
             }

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,6 +74,10 @@ void ReadDateTime(const ReadContext& ctx, pugi::xml_node element, DateTime& out)
 /// well-formed XML or the root is not `rootName`. `text` must outlive nothing: the document keeps
 /// its own copy.
 pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std::string_view rootName);
+/// ParseDocument on `text` itself, without a copy: the document points into `text`, which the
+/// parse overwrites (names and values are cut out of it in place). The line of an error is not
+/// exact (see FromXmlInPlace).
+pugi::xml_node ParseDocumentInPlace(pugi::xml_document& doc, std::span<char> text, std::string_view rootName);
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -156,17 +160,25 @@ void AppendRecordElement(std::string& out, std::string_view name, const T& recor
     out += '>';
 }
 
-/// The whole document of a record. `clean` (when given) is set to false when some text had
-/// characters XML cannot hold (they are written as U+FFFD).
+/// The whole document of a record in `out` (replacing what it held; its memory is reused).
+/// `clean` (when given) is set to false when some text had characters XML cannot hold (they are
+/// written as U+FFFD).
 template <Record T>
-std::string ToXml(const T& record, bool* clean = nullptr) {
-    std::string out;
-    out.reserve(1024);
+void WriteXml(std::string& out, const T& record, bool* clean = nullptr) {
+    out.clear();
     out += kByteOrderMark;
     out += kDeclaration;
     bool ok = true;
     AppendRecordElement(out, T::RecordName, record, 0, ok, kRootNamespaces);
     if (clean) *clean = ok;
+}
+
+/// The whole document of a record (see WriteXml).
+template <Record T>
+std::string ToXml(const T& record, bool* clean = nullptr) {
+    std::string out;
+    out.reserve(1024);
+    WriteXml(out, record, clean);
     return out;
 }
 
@@ -184,7 +196,9 @@ void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record);
 
 /// `name` (NUL-terminated) equals `key`, without measuring `name` first.
 inline bool NameIs(const char* name, std::string_view key) {
-    return std::strncmp(name, key.data(), key.size()) == 0 && name[key.size()] == '\0';
+    for (const char c : key)
+        if (*name++ != c) return false;  // also stops at the end of a shorter `name`
+    return *name == '\0';
 }
 
 template <class M>
@@ -230,7 +244,8 @@ void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record) {
     bool seen[N == 0 ? 1 : N] = {};
     std::size_t hint = 0;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) continue;
+        // Only elements have a name among the children the parser keeps (text and CDATA have
+        // none), so a field name found is always an element's.
         const char* name = child.name();
         std::size_t index = N;
         if (hint < N && NameIs(name, kNames[hint])) {
@@ -263,6 +278,19 @@ T FromXml(std::string_view text) {
     pugi::xml_node root = ParseDocument(doc, text, T::RecordName);
     T record{};
     ReadRecord(ReadContext{text}, root, record);
+    return record;
+}
+
+/// FromXml parsing `text` where it lies, which spares a copy of the document but leaves `text`
+/// overwritten. It reads the same record and fails on the same documents, but the line of an
+/// error is counted in the overwritten text: a caller that shows errors reads a copy of the
+/// original text with FromXml once this fails.
+template <Record T>
+T FromXmlInPlace(std::span<char> text) {
+    pugi::xml_document doc;
+    pugi::xml_node root = ParseDocumentInPlace(doc, text, T::RecordName);
+    T record{};
+    ReadRecord(ReadContext{std::string_view(text.data(), text.size())}, root, record);
     return record;
 }
 

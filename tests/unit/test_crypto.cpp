@@ -90,6 +90,33 @@ TEST(Aes256Ecb, RefusesBadKeysCutBlocksAndBadPadding) {
     EXPECT_FALSE(ql::Aes256Ecb::Encrypt("text", key + key));
 }
 
+TEST(Aes256Ecb, IntoABufferAndInPlaceGivesWhatEncryptAndDecryptGive) {
+    const std::string key = FipsKey();
+    std::string plain;
+    for (int i = 0; i < 1000; ++i) plain += static_cast<char>(i * 31 + 7);
+    std::string reused = "left over from before, longer than some of the results below";
+    for (size_t n : {0, 1, 15, 16, 17, 999, 1000}) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(ql::Aes256Ecb::EncryptInto(plain.substr(0, n), key, reused));
+        EXPECT_EQ(reused, *ql::Aes256Ecb::Encrypt(plain.substr(0, n), key));
+        std::string buffer = reused;
+        ASSERT_TRUE(ql::Aes256Ecb::DecryptInPlace(buffer, key));
+        EXPECT_EQ(buffer, plain.substr(0, n));
+    }
+    EXPECT_FALSE(ql::Aes256Ecb::EncryptInto(plain, key.substr(0, 16), reused));
+    EXPECT_TRUE(reused.empty());
+    std::string otherKey = key;
+    otherKey[5] ^= 1;
+    std::string cipher = *ql::Aes256Ecb::Encrypt(plain, key);
+    for (const std::string& k : {otherKey, key.substr(0, 16)}) {
+        std::string buffer = cipher;
+        EXPECT_FALSE(ql::Aes256Ecb::DecryptInPlace(buffer, k));
+        EXPECT_TRUE(buffer.empty());
+    }
+    std::string cut = cipher.substr(0, 40);
+    EXPECT_FALSE(ql::Aes256Ecb::DecryptInPlace(cut, key));
+}
+
 TEST(Base64, KnownAnswersAndEveryByteValue) {
     // RFC 4648, section 10.
     const std::pair<std::string_view, std::string_view> vectors[] = {
@@ -118,6 +145,30 @@ TEST(Base64, WhiteSpaceIsSkippedAndEverythingElseRefused) {
     for (const char* bad : {"A===", "AB=C", "ABC", "AB-_", "QUJD=", "=QUJ", "Q=JD", "QUJD====", "QU\nJ", "QUJD\x01", "Zg==Zg=="}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ql::Base64::Decode(bad));
+    }
+}
+
+TEST(Base64, LongTextsDecodeTheSameWhereverTheBreaksAndTheFaultsFall) {
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(i * 131 + i / 7);
+    const std::string text = ql::Base64::Encode(bytes);
+    std::string buffer = "left over from before";
+    ASSERT_TRUE(ql::Base64::DecodeInto(text, buffer));
+    EXPECT_EQ(buffer, bytes);
+    // Line breaks at every offset of a group of eight, as other writers wrap their lines.
+    for (size_t width : {1, 2, 3, 5, 7, 8, 9, 76}) {
+        SCOPED_TRACE(width);
+        std::string wrapped;
+        for (size_t i = 0; i < text.size(); i += width) wrapped.append(text, i, width).append("\r\n");
+        EXPECT_EQ(ql::Base64::Decode(wrapped), bytes);
+    }
+    // One wrong character anywhere (early, in the middle of a pair of groups, at the end) is refused.
+    for (size_t at : {size_t{0}, size_t{5}, size_t{8}, text.size() / 2 + 3, text.size() - 5, text.size() - 1}) {
+        SCOPED_TRACE(at);
+        std::string bad = text;
+        bad[at] = '*';
+        EXPECT_FALSE(ql::Base64::DecodeInto(bad, buffer));
+        EXPECT_TRUE(buffer.empty());
     }
 }
 

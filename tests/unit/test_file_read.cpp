@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TestFiles.h"
@@ -24,5 +26,30 @@ TEST(FileRead, WholeFilesOrNothing) {
 
     EXPECT_FALSE(ql::FileRead::Whole(dir / "missing"));
     EXPECT_FALSE(ql::FileRead::Whole(dir));  // a directory is not an empty file
+
+    // One buffer reused from read to read holds exactly the last file read, or nothing.
+    WriteBytes(dir / "small", "abc");
+    std::string buffer = "left over from before";
+    const struct {
+        const char* file;
+        bool readable;
+        const std::string* content;
+    } steps[] = {{"big", true, &big}, {"small", true, nullptr}, {"missing", false, nullptr},
+                 {"empty", true, nullptr}, {"big", true, &big}, {"", false, nullptr}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.file);
+        const std::string expected = step.content ? *step.content : std::string(step.file) == "small" ? "abc" : "";
+        EXPECT_EQ(ql::FileRead::Into(dir / step.file, buffer), step.readable);
+        EXPECT_EQ(buffer, expected);
+    }
     fs::remove_all(dir);
+}
+
+TEST(FileRead, FilesThatGiveNoSizeAreReadToTheirEnd) {
+    // A file of the system that says it is empty and is not.
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    if (!in) GTEST_SKIP() << "no /proc";
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(ql::FileRead::Whole("/proc/self/cmdline"), expected);
 }

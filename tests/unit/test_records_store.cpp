@@ -341,6 +341,52 @@ TEST_F(RecordStoreTest, NumbersTheGameCannotUseMakeASavedTableDamaged) {
     EXPECT_EQ(Aside("MCDbs").size(), 1u);
 }
 
+TEST_F(RecordStoreTest, AnErrorNamesItsLineAsItStandsInTheFile) {
+    // The parser cuts names and values out of the loaded text where they lie (a line break after
+    // a tag's name is overwritten): the line of an error must still be the one in the file.
+    const struct {
+        const char* what;
+        std::string xml;
+        bool shipped;
+        int line;
+        const char* field;
+    } cases[] = {
+        {"a bad value after names split by line breaks", "<PlayerDb>\n<MC\n>1</MC>\n<Coin\n>lots</Coin>\n</PlayerDb>",
+         false, 4, "Coin"},
+        {"the same in a shipped copy", "<PlayerDb>\n<MC\n>1</MC>\n<Coin\n>lots</Coin>\n</PlayerDb>", true, 4, "Coin"},
+        {"carriage returns and line feeds", "<PlayerDb>\r\n<MC\r\n>1</MC>\r\n<Gem\r\n>x</Gem>\r\n</PlayerDb>", false, 4,
+         "Gem"},
+        {"not well-formed", "<PlayerDb>\n<MC\n>1</MC>\n<Coin\n>1</Gem>\n</PlayerDb>", false, 5, ""},
+    };
+    const std::string name = "com.Tavro.Quillon.PlayerDb";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        fs::remove(SavedFile("PlayerDb"), ec);
+        fs::remove(ShippedFile("PlayerDb"), ec);
+        const std::string text = *DataRader::EncryptWithKey(c.xml, kTestKey) + "\n";
+        WriteBytes(c.shipped ? ShippedFile("PlayerDb") : SavedFile("PlayerDb"), text);
+        try {
+            (void)DataRader::Read<PlayerDb>(name);
+            ADD_FAILURE() << "read without an error";
+        } catch (const RecordLoadError& e) {
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_EQ(e.fieldPath(), c.field) << e.what();
+        }
+    }
+    // Loading sets the saved file aside with the same words in its log line.
+    PlayerDb shipped;
+    shipped.MC = 1;
+    Ship(shipped);
+    WriteBytes(SavedFile("PlayerDb"), *DataRader::EncryptWithKey(cases[0].xml, kTestKey) + "\n");
+    Logs().clear();
+    EXPECT_TRUE(DataRader::Load<PlayerDb>(name) == shipped);
+    ASSERT_EQ(ErrorLinesNaming(SavedFile("PlayerDb")), 1u);
+    bool named = false;
+    for (const auto& line : Logs()) named = named || line.find("line 4, field Coin") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 TEST_F(RecordStoreTest, AFileDamagedAfterItWasLoadedIsKeptAsideBeforeASaveOverIt) {
     PlayerDb fresh;
     fresh.MC = 1;

@@ -14,22 +14,36 @@ const EVP_CIPHER* Cipher() {
     return cipher;
 }
 
-std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_view in) {
-    if (key.size() != Aes256Ecb::kKeySize) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), nullptr,
-                          encrypt ? 1 : 0) != 1)
-        return std::nullopt;
-    std::string out(in.size() + 16, '\0');
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherContext Start(bool encrypt, std::string_view key) {
+    CipherContext ctx(nullptr, &EVP_CIPHER_CTX_free);
+    if (key.size() != Aes256Ecb::kKeySize) return ctx;
+    ctx.reset(EVP_CIPHER_CTX_new());
+    if (ctx && EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                                 nullptr, encrypt ? 1 : 0) != 1)
+        ctx.reset();
+    return ctx;
+}
+
+// Runs the cipher from `in` to `out`, which has room for in + 16 bytes; `out` may be `in` itself.
+// The byte count written, or -1.
+long Run(EVP_CIPHER_CTX* ctx, const unsigned char* in, size_t size, unsigned char* out) {
     int written = 0;
     int final = 0;
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(in.data()),
-                         static_cast<int>(in.size())) != 1)
-        return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &final) != 1) return std::nullopt;
-    out.resize(static_cast<size_t>(written + final));
+    if (EVP_CipherUpdate(ctx, out, &written, in, static_cast<int>(size)) != 1) return -1;
+    if (EVP_CipherFinal_ex(ctx, out + written, &final) != 1) return -1;
+    return static_cast<long>(written) + final;
+}
+
+std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_view in) {
+    const CipherContext ctx = Start(encrypt, key);
+    if (!ctx) return std::nullopt;
+    std::string out(in.size() + 16, '\0');
+    const long n = Run(ctx.get(), reinterpret_cast<const unsigned char*>(in.data()), in.size(),
+                       reinterpret_cast<unsigned char*>(out.data()));
+    if (n < 0) return std::nullopt;
+    out.resize(static_cast<size_t>(n));
     return out;
 }
 }  // namespace
@@ -40,6 +54,38 @@ std::optional<std::string> Aes256Ecb::Encrypt(std::string_view plain, std::strin
 
 std::optional<std::string> Aes256Ecb::Decrypt(std::string_view cipher, std::string_view key) {
     return Run(false, key, cipher);
+}
+
+bool Aes256Ecb::EncryptInto(std::string_view plain, std::string_view key, std::string& out) {
+    const CipherContext ctx = Start(true, key);
+    out.resize(plain.size() + 16);
+    const long n = ctx ? Run(ctx.get(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
+                             reinterpret_cast<unsigned char*>(out.data()))
+                       : -1;
+    if (n < 0) {
+        out.clear();
+        return false;
+    }
+    out.resize(static_cast<size_t>(n));
+    return true;
+}
+
+bool Aes256Ecb::DecryptInPlace(std::string& buffer, std::string_view key) {
+    const CipherContext ctx = Start(false, key);
+    if (!ctx) {
+        buffer.clear();
+        return false;
+    }
+    const size_t size = buffer.size();
+    buffer.resize(size + 16);  // the room the library may write into past the input
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    const long n = Run(ctx.get(), bytes, size, bytes);
+    if (n < 0) {
+        buffer.clear();
+        return false;
+    }
+    buffer.resize(static_cast<size_t>(n));
+    return true;
 }
 
 }  // namespace ql

@@ -21,6 +21,12 @@ public:
     /// kKeySize bytes, `cipher` is not whole blocks, or the padding is bad, which is what a wrong
     /// key or damaged data almost always gives.
     static std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key);
+    /// Encrypt into `out`, whose memory is reused; false, with `out` empty, where Encrypt gives
+    /// nullopt.
+    static bool EncryptInto(std::string_view plain, std::string_view key, std::string& out);
+    /// Decrypt deciphering `buffer` where it lies (no second buffer): on success it holds the
+    /// plain bytes; false, with `buffer` empty, where Decrypt gives nullopt.
+    static bool DecryptInPlace(std::string& buffer, std::string_view key);
 };
 
 }  // namespace ql

@@ -14,6 +14,9 @@ public:
     static std::string Encode(std::string_view bytes);
     /// The bytes of `text`; nullopt when `text` is not valid Base64 (see above).
     static std::optional<std::string> Decode(std::string_view text);
+    /// Decode into `out`, whose memory is reused (a caller decoding often keeps one buffer).
+    /// False, with `out` empty, when `text` is not valid Base64.
+    static bool DecodeInto(std::string_view text, std::string& out);
 };
 
 }  // namespace ql

@@ -64,13 +64,18 @@ public:
         return std::exchange(outcomes_, {});
     }
 
-    // The newest queued or running content of `path` (frame first: main thread only).
-    std::optional<std::string> Newest(const std::filesystem::path& path) {
-        if (Job* job = Find(frame, path)) return job->content;
+    // Whether `path` is queued or running; its newest content is copied to `out` when given
+    // (frame first: main thread only).
+    bool Newest(const std::filesystem::path& path, std::string* out) {
+        auto take = [&](const std::string& content) {
+            if (out) out->assign(content);
+            return true;
+        };
+        if (Job* job = Find(frame, path)) return take(job->content);
         std::lock_guard lock(mutex_);
-        if (Job* job = Find(queue_, path)) return job->content;
-        if (running_ && running_->path == path) return running_->content;
-        return std::nullopt;
+        if (Job* job = Find(queue_, path)) return take(job->content);
+        if (running_ && running_->path == path) return take(running_->content);
+        return false;
     }
 
     std::uint64_t Written() {
@@ -192,8 +197,13 @@ bool SaveQueue::Write(const std::filesystem::path& path, std::string content, st
 }
 
 std::optional<std::string> SaveQueue::Read(const std::filesystem::path& path) {
-    if (auto queued = TheWriter().Newest(path)) return queued;
-    return FileRead::Whole(path);
+    std::string content;
+    if (!ReadInto(path, content)) return std::nullopt;
+    return content;
+}
+
+bool SaveQueue::ReadInto(const std::filesystem::path& path, std::string& out) {
+    return TheWriter().Newest(path, &out) || FileRead::Into(path, out);
 }
 
 bool SaveQueue::Exists(const std::filesystem::path& path) {
@@ -202,7 +212,7 @@ bool SaveQueue::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec) || ec;
 }
 
-bool SaveQueue::Pending(const std::filesystem::path& path) { return TheWriter().Newest(path).has_value(); }
+bool SaveQueue::Pending(const std::filesystem::path& path) { return TheWriter().Newest(path, nullptr); }
 
 void SaveQueue::EndFrame() {
     Writer& writer = TheWriter();

@@ -28,6 +28,8 @@ public:
     static bool Write(const std::filesystem::path& path, std::string content, std::string* reason = nullptr);
     /// The newest content of `path`: queued or being written, else the file; nullopt when neither.
     static std::optional<std::string> Read(const std::filesystem::path& path);
+    /// Read into `out`, whose memory is reused; false, with `out` empty, when neither exists.
+    static bool ReadInto(const std::filesystem::path& path, std::string& out);
     /// Whether `path` is queued, being written, or exists (or cannot be looked at).
     static bool Exists(const std::filesystem::path& path);
     /// Whether a write of `path` is waiting or running.
