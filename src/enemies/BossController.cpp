@@ -53,7 +53,7 @@ void BossController::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial)
     if (mainController::check_herodao_event1 && m_nDirection != 0)
         transform().Translate({-static_cast<float>(m_nDirection) * kPushBack, 0.f});
     if (ReceiveHit(p_nDamage, p_bCritial) < 0) return;  // no damage label on a boss
-    m_bGotHit = true;
+    Stagger();
     ShowBlood();
 }
 

@@ -419,8 +419,17 @@ void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, 
     const int damage = ReceiveHit(p_nDamage, p_bCritial);
     if (damage < 0) return;
     TextEffectDamage(damage, p_bCritial);
-    m_bGotHit = true;
+    Stagger();
     ShowBlood();
+}
+
+void EnemyControll::Stagger() {
+    if (IsBoss) {
+        const float now = Now();
+        if (now < m_fPoiseUntil) return;
+        m_fPoiseUntil = now + kBossPoiseSeconds;
+    }
+    m_bGotHit = true;
 }
 
 void EnemyControll::TextEffectDamage(int nDamage, bool bCritial) {

@@ -106,6 +106,7 @@ public:
     /// playing, and that end plus the pause after an attack.
     float m_fAnchorTimeForNextMove = 0.f;
     float m_fAnchorTimeForNextAttack = 0.f;
+    float m_fPoiseUntil = -1.f;  // a boss is not staggered again before this time
     float m_fAnchorTimeForNextLockAttack = 0.f;
     /// Walking and resting time of a cycle, drawn at load in [1, 4] and [1, 2] seconds.
     float m_fMoveCycle = 0.f;
@@ -193,6 +194,11 @@ protected:
     /// has it, takes nothing (-1, `m_bGotHit` cleared); a critical hit doubles and may knock the
     /// monster down. Takes the health and returns the damage taken.
     int ReceiveHit(int p_nDamage, bool p_bCritial);
+    /// A hit that landed staggers the monster (`m_bGotHit`: no walk or attack until its hit
+    /// reaction has played). A boss shrugs off the hits that follow a stagger for
+    /// `kBossPoiseSeconds`, so that blows in a steady rhythm cannot keep it from ever attacking.
+    void Stagger();
+    static constexpr float kBossPoiseSeconds = 2.f;
     void FindSceneObjects();
 
     bool FindRecords(const monster& monsters, const monsterFx& effects);

@@ -150,6 +150,34 @@ TEST_F(BossFightTest, ABossIsPushedBackOnlyDuringASwordHit) {
     }
 }
 
+TEST_F(BossFightTest, ABossIsStaggeredAgainOnlyTwoSecondsAfterAStagger) {
+    // Blows every half second for four seconds: an ordinary monster staggers at each, either boss
+    // at the first and the first after each two seconds, so it gets to attack between them.
+    Field();
+    Hero();
+    struct Case {
+        int id;
+        int staggers;
+    };
+    for (Case c : {Case{1, 9}, Case{kThornmother, 3}, Case{kCinderWyrm, 3}}) {
+        SCOPED_TRACE("monster " + std::to_string(c.id));
+        EnemyControll& m = Boss(c.id, {5.f, 0.02f});
+        m.m_fCurrentHP = m.m_fMaxHP = 1e6f;
+        int staggers = 0;
+        for (int blow = 0; blow < 9; ++blow) {
+            m.m_bGotHit = false;
+            const float hp = m.m_fCurrentHP;
+            m.TakeDamage(5, nullptr, false, 1);
+            EXPECT_LT(m.m_fCurrentHP, hp) << "every blow still hurts";
+            staggers += m.m_bGotHit;
+            Seconds(0.5f);
+        }
+        EXPECT_EQ(staggers, c.staggers);
+        engine->Destroy(m.gameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(BossFightTest, AHeroSkillLandsOnAWholeBodyBossAsACriticalHit) {
     Field();
     Hero({-20.f, 0.02f});
