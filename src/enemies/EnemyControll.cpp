@@ -216,6 +216,14 @@ float EnemyControll::InBandVelocity(float vx) {
     return vx;
 }
 
+bool EnemyControll::WalkingIntoBand() const {
+    const CameraFollow* follow = follow_.get();
+    if (!follow) return false;
+    const CameraFollow::Band band = follow->FightBand();
+    const float x = transform().position().x;
+    return (x > band.right - kBandInset && m_nDirection < 0) || (x < band.left + kBandInset && m_nDirection > 0);
+}
+
 void EnemyControll::Move(float p_fSpeed, int p_nDirection) {
     if (body_) body_->SetVelocity({InBandVelocity(static_cast<float>(p_nDirection) * p_fSpeed), body_->velocity().y});
     if (!m_bIsAffectedFreeze && !m_bIsDead)
@@ -275,7 +283,7 @@ void EnemyControll::FixedUpdate() {
         // attack: the hero, held inside by the camera, could never reach it out there.
         const float x = transform().position().x;
         const bool outside = (x > m_fRightLimit && m_nDirection < 0) || (x < m_fLeftLimit && m_nDirection > 0);
-        m_bIsAbleToMove = D > static_cast<float>(m_oSelectedAttack.RangerATK) || outside;
+        m_bIsAbleToMove = D > static_cast<float>(m_oSelectedAttack.RangerATK) || outside || WalkingIntoBand();
         m_bIsAbleToAttack = !m_bIsAbleToMove;
 
         // Walk-and-rest rhythm; the anchor catches up one cycle per step.

@@ -213,6 +213,10 @@ protected:
     void Constrain(ql::BodyConstraints c);
     mainController* HeroController();
     float Now() const;
+    /// Outside the part of the view the HUD leaves open and facing into it (toward the hero,
+    /// who is kept inside): it walks on instead of stopping to attack, so that it never fights
+    /// from under the buttons.
+    bool WalkingIntoBand() const;
 
     ql::Rigidbody2D* body_ = nullptr;
     ql::Animator* anim_ = nullptr;

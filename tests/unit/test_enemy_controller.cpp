@@ -352,6 +352,21 @@ TEST_F(EnemyTest, AMonsterInsideTheOpenBandOfTheViewStaysInIt) {
     }
 }
 
+// A monster under the buttons, within reach of a hero at the open band's edge, walks on into the
+// band before it strikes instead of fighting from under them.
+TEST_F(EnemyTest, AMonsterUnderTheButtonsWalksIntoTheOpenBandBeforeItAttacks) {
+    Field();
+    auto& follow = engine->Find("Main Camera")->AddComponent<CameraFollow>();
+    follow.StartLook = -100.f;
+    follow.EndLook = 100.f;
+    Steps(2);
+    const CameraFollow::Band band = follow.FightBand();
+    Hero({band.right - 0.3f, 0.02f});
+    EnemyControll& e = Monster(1, {band.right + 0.5f, 0.02f});  // its reach is 1
+    Seconds(6.f);
+    EXPECT_LT(e.transform().position().x, band.right) << "it came out from under the buttons";
+}
+
 TEST_F(EnemyTest, AvoidHeroFleesButTurnsBackAtItsLimits) {
     struct Case {
         const char* what;
