@@ -50,8 +50,13 @@ void AnimationSystem::Animate(float dt) {
         if (Animator* a = animators_[i]) a->Advance(dt);
     for (size_t i = 0; i < puppets_.size(); ++i)
         if (Puppet* p = puppets_[i]) p->Advance(dt);
+    // A particle system with nothing left to do (played out, or waiting to be played) leaves the
+    // list until it plays or emits again.
     for (size_t i = 0; i < particles_.size(); ++i)
-        if (ParticleSystem* p = particles_[i]) p->Advance(dt);
+        if (ParticleSystem* p = particles_[i]) {
+            p->Advance(dt);
+            if (!p->isPlaying()) Leave(particles_, p);
+        }
     Compact(animators_);
     Compact(puppets_);
     Compact(particles_);

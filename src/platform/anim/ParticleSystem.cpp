@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
@@ -48,12 +49,18 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     WorldRenderer::OnEnable();
+    animated_ = true;
     engine().GetSystem<AnimationSystem>().Add(*this);
 }
 
 void ParticleSystem::OnDisable() {
     WorldRenderer::OnDisable();
+    animated_ = false;
     if (auto* s = engine().FindSystem<AnimationSystem>()) s->Remove(*this);
+}
+
+void ParticleSystem::Wake() {
+    if (animated_ && animationSlot_ == SIZE_MAX) engine().GetSystem<AnimationSystem>().Add(*this);
 }
 
 float ParticleSystem::Uniform(float a, float b) {
@@ -66,6 +73,7 @@ void ParticleSystem::Play() {
     time_ = 0.f;
     emitDebt_ = 0.f;
     cycleStarted_ = false;
+    Wake();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -73,9 +81,25 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
+float ParticleSystem::PlayOutTime() const {
+    if (looping) return std::numeric_limits<float>::infinity();
+    const float cycle = std::max(duration, 1e-3f);
+    // The last moment anything is emitted: the end of the cycle with a steady rate, else the
+    // latest burst inside it.
+    float last = -1.f;
+    if (rateOverTime > 0.f) last = cycle;
+    for (const ParticleBurst& b : bursts)
+        if (b.count > 0 && b.time <= cycle) last = std::max(last, std::max(b.time, 0.f));
+    if (last < 0.f) return kPlayOutSlack;
+    return last + std::max(0.01f, startLifetime * (1.f + std::max(0.f, lifetimeVariation))) + kPlayOutSlack;
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
-    if (count > 0) boundsDirty_ = true;
+    if (count > 0) {
+        boundsDirty_ = true;
+        Wake();
+    }
 }
 
 void ParticleSystem::Spawn() {
@@ -134,6 +158,8 @@ float ParticleSystem::SizeAt(float t) const {
 }
 
 void ParticleSystem::Advance(float dt) {
+    // Finished (or never started): nothing moves and nothing is emitted.
+    if (!playing_ && particles_.empty()) return;
     if (dt < 0.f) dt = 0.f;
     // Age and move what lives.
     const float g = gravityModifier * kGravity;

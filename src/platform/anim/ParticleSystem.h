@@ -92,6 +92,13 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// Seconds into the current cycle.
     float time() const { return time_; }
+    /// Seconds from a start until the last particle a non-looping cycle emits has died (bursts
+    /// and rate as set now, the longest lifetime the variation allows), with a few frames of
+    /// slack: emission lands on the first frame at or after its time, and a system made after
+    /// this frame's animation starts on the next. Infinity when looping. Effects are removed
+    /// after it rather than after a guess, so nothing finished lingers.
+    float PlayOutTime() const;
+    static constexpr float kPlayOutSlack = 0.05f;
 
     /// Advances by `dt` game seconds (the animation system calls it every frame).
     void Advance(float dt);
@@ -106,6 +113,10 @@ public:
 private:
     friend class AnimationSystem;
     size_t animationSlot_ = SIZE_MAX;  // place in the animation system's list
+    // Enabled and active: it belongs to the animation system while it has anything to do (a
+    // finished system leaves, and playing or emitting again brings it back).
+    bool animated_ = false;
+    void Wake();
     struct Particle {
         Vec2 position, velocity;
         float age, life, size, rotation, spin;
