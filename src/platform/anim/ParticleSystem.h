@@ -82,6 +82,7 @@ public:
     void Stop(bool clear = false);
     void Clear() {
         particles_.clear();
+        looks_.clear();
         boundsDirty_ = true;
     }
     /// Emits `count` particles now.
@@ -117,9 +118,18 @@ private:
     // finished system leaves, and playing or emitting again brings it back).
     bool animated_ = false;
     void Wake();
+    // Asks the memory for what Advance reads (the system's state, then its first particles) a
+    // little ahead of the call: the animation system walks thousands of small systems a frame.
+    void PrefetchState() const;
+    void PrefetchParticles() const;
+    // A particle in two parts side by side: what every advance moves (kept small, so a frame
+    // streams through it), and what only drawing reads (its turn is worked out from its age).
     struct Particle {
         Vec2 position, velocity;
-        float age, life, size, rotation, spin;
+        float age, life;
+    };
+    struct ParticleLook {
+        float size, rotation, spin;  // rotation at birth
         Color color;
     };
     void Spawn();
@@ -129,6 +139,7 @@ private:
     const WorldMesh& LookMesh() const;
 
     PoolVector<Particle> particles_;
+    PoolVector<ParticleLook> looks_;  // same order as particles_
     float time_ = 0.f;
     float emitDebt_ = 0.f;
     bool playing_ = false;
