@@ -145,9 +145,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
-    bool inRemovalBatch_ = false;  // the engine's end-of-frame removal is taking it now
-    bool removed_ = false;         // taken down by the engine (hooks run, out of every index)
-    bool leaving_ = false;         // removed, still in its parent's (or scene's) list until the batch ends
     uint16_t componentHooks_ = 0;
     PoolVector<std::shared_ptr<Component>> components_;
     PoolVector<uint16_t> hookList_;  // Component::hooks() of components_, side by side
@@ -155,6 +152,10 @@ private:
     Engine& engine_;
     Scene* scene_ = nullptr;
     size_t tagSlot_ = 0;  // place in the engine's list of objects with its tag
+    // The end-of-frame removal's marks, read only while it runs.
+    bool inRemovalBatch_ = false;  // in the batch being taken down now
+    bool removed_ = false;         // taken down (hooks run, out of every index)
+    bool leaving_ = false;         // removed, still in its parent's (or scene's) list until the batch ends
     std::string name_;
     std::string tag_ = "Untagged";
 };
