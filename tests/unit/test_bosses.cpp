@@ -278,19 +278,20 @@ TEST_F(BossFightTest, FallingStrikesLandAroundTheBossTowardTheFieldsMiddle) {
         EnemyControll& boss = Boss(kCinderWyrm, {c.bossX, 0.02f});
         auto* fire = boss.gameObject().GetComponent<AttackBoss02>();
         ASSERT_NE(fire, nullptr);
-        // A plain effect in place of the stone, so the spawn place stays as it was given.
-        fire->fireNoSkill03 = "MonsterBlood";
+        // A plain effect that stays (the ice block) in place of the stone, so the spawn place stays
+        // as it was given and every strike can be counted.
+        fire->fireNoSkill03 = "Effect Freeze";
         fire->timeDelayNoSkill03 = c.delay;
-        for (ql::GameObject* b : Named("MonsterBlood")) engine->Destroy(*b);
+        for (ql::GameObject* b : Named("Effect Freeze")) engine->Destroy(*b);
         Steps(1);
         ASSERT_NEAR(boss.transform().position().x, c.bossX, 0.05f);
         boss.m_bIsAbleToAttack = true;
         fire->ActionBoss02(3);
         Seconds(0.5f);
-        std::vector<ql::GameObject*> strikes = Named("MonsterBlood");
+        std::vector<ql::GameObject*> strikes = Named("Effect Freeze");
         EXPECT_EQ(static_cast<int>(strikes.size()), c.byHalfSecond);
         Seconds(0.4f);
-        strikes = Named("MonsterBlood");
+        strikes = Named("Effect Freeze");
         EXPECT_EQ(strikes.size(), 5u);
         for (ql::GameObject* s : strikes) {
             EXPECT_GE(s->transform().position().x, c.low - 0.01f);
@@ -301,7 +302,7 @@ TEST_F(BossFightTest, FallingStrikesLandAroundTheBossTowardTheFieldsMiddle) {
         }
         fire->ActionBoss02(7);
         Steps(2);
-        EXPECT_EQ(Named("MonsterBlood").size(), 5u) << "other numbers do nothing";
+        EXPECT_EQ(Named("Effect Freeze").size(), 5u) << "other numbers do nothing";
         engine->Destroy(boss.gameObject());
         Steps(1);
     }

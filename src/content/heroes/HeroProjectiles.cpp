@@ -51,6 +51,20 @@ ql::WorldMesh& Art(ql::GameObject& go, int order) {
     return shape.Edit();
 }
 
+// The same drawing on every copy of a template whose look never varies: `draw` fills it once, the
+// first time, and each copy gets that mesh (the shots and impacts come by the hundred a second).
+template <class Draw>
+void SharedArt(ql::GameObject& go, int order, Draw draw) {
+    static const ql::WorldMesh mesh = [&] {
+        ql::WorldMesh m;
+        draw(m);
+        return m;
+    }();
+    auto& shape = go.AddComponent<ql::ShapeRenderer>();
+    shape.sortingOrder = order;
+    shape.SetMesh(mesh);
+}
+
 // A trail of soft dots left behind in the world as the shot flies.
 void Trail(ql::GameObject& shot, Color head, Color tail, float size, float rate) {
     auto& t = Emitter(shot, "Trail", {}, kShotOrder - 1);
@@ -139,22 +153,24 @@ void Fade(ql::GameObject& go, float lifetime, float grow = 1.f) {
 
 ql::GameObject& BuildBullet(ql::Engine& e) {
     ql::GameObject& root = ShotBody(e, {HeroProjectiles::Bullet, {0.55f, 0.24f}, 1.1f, 3.f, true, false, HeroProjectiles::BulletSpark, Detector::Sung});
-    ql::WorldMesh& m = Art(root, kShotOrder);
-    m.RadialEllipse({-0.05f, 0.f}, {0.42f, 0.17f}, Color::Hex(0xFFE27A, 0.7f), Color::Hex(0xFF8A20, 0.f), 20);
-    m.Capsule({-0.2f, 0.f}, {0.12f, 0.f}, 0.075f, Color::Hex(0xFFF6C8), Color::Hex(0xF2A93B));
-    m.Ellipse({0.14f, 0.f}, {0.06f, 0.055f}, Color::Hex(0xFFFFFF), Color::Hex(0xFFF0B0));
+    SharedArt(root, kShotOrder, [](ql::WorldMesh& m) {
+        m.RadialEllipse({-0.05f, 0.f}, {0.42f, 0.17f}, Color::Hex(0xFFE27A, 0.7f), Color::Hex(0xFF8A20, 0.f), 20);
+        m.Capsule({-0.2f, 0.f}, {0.12f, 0.f}, 0.075f, Color::Hex(0xFFF6C8), Color::Hex(0xF2A93B));
+        m.Ellipse({0.14f, 0.f}, {0.06f, 0.055f}, Color::Hex(0xFFFFFF), Color::Hex(0xFFF0B0));
+    });
     Trail(root, Color::Hex(0xFFD45C, 0.8f), Color::Hex(0xFF6A1E, 0.f), 0.14f, 40.f);
     return root;
 }
 
 ql::GameObject& BuildBulletHeavy(ql::Engine& e) {
     ql::GameObject& root = ShotBody(e, {HeroProjectiles::BulletHeavy, {0.7f, 0.7f}, 0.5f, 4.f, false, false, HeroProjectiles::BulletSpark, Detector::Sung});
-    ql::WorldMesh& m = Art(root, kShotOrder);
-    m.RadialEllipse({}, {0.6f, 0.5f}, Color::Hex(0x9FE8FF, 0.75f), Color::Hex(0x2A7BFF, 0.f), 28);
-    m.Ellipse({}, {0.26f, 0.24f}, Color::Hex(0xFFFFFF), Color::Hex(0x9FE8FF));
-    m.Outline(ql::WorldMesh::EllipsePoints({}, {0.36f, 0.33f}, 24), 0.04f, Color::Hex(0xD8F6FF, 0.9f));
-    // Fins of light streaming back from the shell.
-    for (float y : {-0.16f, 0.16f}) m.Line({-0.1f, y}, {-0.62f, y * 1.6f}, 0.05f, Color::Hex(0x9FE8FF, 0.7f));
+    SharedArt(root, kShotOrder, [](ql::WorldMesh& m) {
+        m.RadialEllipse({}, {0.6f, 0.5f}, Color::Hex(0x9FE8FF, 0.75f), Color::Hex(0x2A7BFF, 0.f), 28);
+        m.Ellipse({}, {0.26f, 0.24f}, Color::Hex(0xFFFFFF), Color::Hex(0x9FE8FF));
+        m.Outline(ql::WorldMesh::EllipsePoints({}, {0.36f, 0.33f}, 24), 0.04f, Color::Hex(0xD8F6FF, 0.9f));
+        // Fins of light streaming back from the shell.
+        for (float y : {-0.16f, 0.16f}) m.Line({-0.1f, y}, {-0.62f, y * 1.6f}, 0.05f, Color::Hex(0x9FE8FF, 0.7f));
+    });
     Trail(root, Color::Hex(0xBFF0FF, 0.85f), Color::Hex(0x2A7BFF, 0.f), 0.3f, 30.f);
     root.AddComponent<EffectVienDan>();
     return root;
@@ -415,10 +431,20 @@ ql::GameObject& BuildStorm(ql::Engine& e) {
 
 // ---- impacts ----------------------------------------------------------------------------------
 
-ql::GameObject& Impact(ql::Engine& e, const char* name, Color core, Color edge, int sparks, ParticleSystem::Look look, float gravity) {
+// Each impact template makes its flash once (FlashArt) and hands it in.
+ql::WorldMesh FlashArt(Color core, Color edge) {
+    ql::WorldMesh m;
+    m.RadialEllipse({}, {0.45f, 0.45f}, core, edge.WithAlpha(0.f), 20);
+    return m;
+}
+
+ql::GameObject& Impact(ql::Engine& e, const char* name, const ql::WorldMesh& flashArt, Color core, Color edge, int sparks,
+                       ParticleSystem::Look look, float gravity) {
     ql::GameObject& root = e.CreateObject(name);
     ql::GameObject& flash = Child(root, "Flash", {});
-    Art(flash, kFrontOrder).RadialEllipse({}, {0.45f, 0.45f}, core, edge.WithAlpha(0.f), 20);
+    auto& flashShape = flash.AddComponent<ql::ShapeRenderer>();
+    flashShape.sortingOrder = kFrontOrder;
+    flashShape.SetMesh(flashArt);
     Fade(flash, 0.22f, 1.8f);
     auto& ps = Emitter(root, "Bits", {}, kFrontOrder + 1);
     ps.duration = 0.5f;
@@ -431,7 +457,8 @@ ql::GameObject& Impact(ql::Engine& e, const char* name, Color core, Color edge, 
     ps.startSizeMin = 0.08f, ps.startSizeMax = 0.16f;
     ps.spin = look == ParticleSystem::Look::Square ? 500.f : 0.f;
     ps.colorOverLife = {{0.f, core}, {1.f, edge.WithAlpha(0.f)}};
-    e.Destroy(root, 0.5f);
+    // Gone once the bits have faded (the flash goes before them on its own).
+    e.Destroy(root, ps.PlayOutTime());
     return root;
 }
 
@@ -452,13 +479,19 @@ void Register() {
     };
     for (auto [name, build] : templates) ql::SceneRegistry::RegisterTemplate(name, build);
     ql::SceneRegistry::RegisterTemplate(BulletSpark, [](ql::Engine& e) -> ql::GameObject& {
-        return Impact(e, BulletSpark, Color::Hex(0xFFF6C8), Color::Hex(0xFF8A20), 10, ParticleSystem::Look::Spark, 0.6f);
+        const Color core = Color::Hex(0xFFF6C8), edge = Color::Hex(0xFF8A20);
+        static const ql::WorldMesh flash = FlashArt(core, edge);
+        return Impact(e, BulletSpark, flash, core, edge, 10, ParticleSystem::Look::Spark, 0.6f);
     });
     ql::SceneRegistry::RegisterTemplate(ArrowSplinter, [](ql::Engine& e) -> ql::GameObject& {
-        return Impact(e, ArrowSplinter, Color::Hex(0xF2E6D0), Color::Hex(0x8A5A30), 8, ParticleSystem::Look::Square, 1.4f);
+        const Color core = Color::Hex(0xF2E6D0), edge = Color::Hex(0x8A5A30);
+        static const ql::WorldMesh flash = FlashArt(core, edge);
+        return Impact(e, ArrowSplinter, flash, core, edge, 8, ParticleSystem::Look::Square, 1.4f);
     });
     ql::SceneRegistry::RegisterTemplate(MagicBurst, [](ql::Engine& e) -> ql::GameObject& {
-        return Impact(e, MagicBurst, Color::Hex(0xFFF0FF), Color::Hex(0xA050FF), 12, ParticleSystem::Look::Ring, 0.f);
+        const Color core = Color::Hex(0xFFF0FF), edge = Color::Hex(0xA050FF);
+        static const ql::WorldMesh flash = FlashArt(core, edge);
+        return Impact(e, MagicBurst, flash, core, edge, 12, ParticleSystem::Look::Ring, 0.f);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "content/monsters/MonsterEffects.h"
 
+#include <algorithm>
+
 #include "content/heroes/EffectFade.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Engine.h"
@@ -46,7 +48,8 @@ ql::GameObject& BuildBlood(ql::Engine& e) {
     mist.startColorA = Color::Hex(0xB01628, 0.55f), mist.startColorB = Color::Hex(0x6A0A16, 0.4f);
     mist.colorOverLife = {{0.f, ql::Colors::White}, {1.f, Color(1, 1, 1, 0)}};
     mist.sizeOverLife = {{0.f, 0.6f}, {1.f, 1.5f}};
-    e.Destroy(root, 1.2f);
+    // Gone as soon as its last drop has faded.
+    e.Destroy(root, std::max(spray.PlayOutTime(), mist.PlayOutTime()));
     return root;
 }
 

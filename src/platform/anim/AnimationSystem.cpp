@@ -50,8 +50,20 @@ void AnimationSystem::Animate(float dt) {
         if (Animator* a = animators_[i]) a->Advance(dt);
     for (size_t i = 0; i < puppets_.size(); ++i)
         if (Puppet* p = puppets_[i]) p->Advance(dt);
+    // A particle system with nothing left to do (played out, or waiting to be played) leaves the
+    // list until it plays or emits again.
+    // The systems lie all over memory: each one's state is asked for four ahead, its particles two
+    // ahead (by then its state has arrived), so that Advance rarely waits.
+    constexpr size_t kStateAhead = 4, kParticlesAhead = 2;
     for (size_t i = 0; i < particles_.size(); ++i)
-        if (ParticleSystem* p = particles_[i]) p->Advance(dt);
+        if (ParticleSystem* p = particles_[i]) {
+            if (i + kStateAhead < particles_.size())
+                if (const ParticleSystem* q = particles_[i + kStateAhead]) q->PrefetchState();
+            if (i + kParticlesAhead < particles_.size())
+                if (const ParticleSystem* q = particles_[i + kParticlesAhead]) q->PrefetchParticles();
+            p->Advance(dt);
+            if (!p->isPlaying()) Leave(particles_, p);
+        }
     Compact(animators_);
     Compact(puppets_);
     Compact(particles_);

@@ -12,7 +12,8 @@ class Puppet;
 /// Advances everything animated, in the animation phase of each frame (game time): first every
 /// state machine (transitions, clip events, state behaviours), then every puppet (its tracks and
 /// events, so clips a state just chose play this frame), then every particle system.
-/// Components join while enabled and active.
+/// Components join while enabled and active; a particle system only while it emits or has live
+/// particles.
 class AnimationSystem : public EngineSystem {
 public:
     void Add(Animator& a);

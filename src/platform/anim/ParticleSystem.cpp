@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
@@ -48,12 +49,33 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     WorldRenderer::OnEnable();
+    animated_ = true;
     engine().GetSystem<AnimationSystem>().Add(*this);
 }
 
 void ParticleSystem::OnDisable() {
     WorldRenderer::OnDisable();
+    animated_ = false;
     if (auto* s = engine().FindSystem<AnimationSystem>()) s->Remove(*this);
+}
+
+void ParticleSystem::PrefetchState() const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&gravityModifier);
+    __builtin_prefetch(&particles_);
+#endif
+}
+
+void ParticleSystem::PrefetchParticles() const {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* p = reinterpret_cast<const char*>(particles_.data());
+    const size_t bytes = std::min<size_t>(particles_.size() * sizeof(Particle), 6 * 64);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+#endif
+}
+
+void ParticleSystem::Wake() {
+    if (animated_ && animationSlot_ == SIZE_MAX) engine().GetSystem<AnimationSystem>().Add(*this);
 }
 
 float ParticleSystem::Uniform(float a, float b) {
@@ -66,6 +88,7 @@ void ParticleSystem::Play() {
     time_ = 0.f;
     emitDebt_ = 0.f;
     cycleStarted_ = false;
+    Wake();
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -73,14 +96,31 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
+float ParticleSystem::PlayOutTime() const {
+    if (looping) return std::numeric_limits<float>::infinity();
+    const float cycle = std::max(duration, 1e-3f);
+    // The last moment anything is emitted: the end of the cycle with a steady rate, else the
+    // latest burst inside it.
+    float last = -1.f;
+    if (rateOverTime > 0.f) last = cycle;
+    for (const ParticleBurst& b : bursts)
+        if (b.count > 0 && b.time <= cycle) last = std::max(last, std::max(b.time, 0.f));
+    if (last < 0.f) return kPlayOutSlack;
+    return last + std::max(0.01f, startLifetime * (1.f + std::max(0.f, lifetimeVariation))) + kPlayOutSlack;
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
-    if (count > 0) boundsDirty_ = true;
+    if (count > 0) {
+        boundsDirty_ = true;
+        Wake();
+    }
 }
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
     Particle p;
+    ParticleLook l;
     Vec2 local{};
     switch (shape) {
         case Shape::Point: break;
@@ -104,11 +144,12 @@ void ParticleSystem::Spawn() {
     p.velocity = v;
     p.age = 0.f;
     p.life = std::max(0.01f, startLifetime * (1.f + Uniform(-lifetimeVariation, lifetimeVariation)));
-    p.size = Uniform(startSizeMin, startSizeMax);
-    p.rotation = Uniform(0.f, 360.f);
-    p.spin = Uniform(-spin, spin);
-    p.color = Color::Lerp(startColorA, startColorB, Uniform(0.f, 1.f));
+    l.size = Uniform(startSizeMin, startSizeMax);
+    l.rotation = Uniform(0.f, 360.f);
+    l.spin = Uniform(-spin, spin);
+    l.color = Color::Lerp(startColorA, startColorB, Uniform(0.f, 1.f));
     particles_.push_back(p);
+    looks_.push_back(l);
 }
 
 Color ParticleSystem::ColorAt(float t) const {
@@ -134,6 +175,8 @@ float ParticleSystem::SizeAt(float t) const {
 }
 
 void ParticleSystem::Advance(float dt) {
+    // Finished (or never started): nothing moves and nothing is emitted.
+    if (!playing_ && particles_.empty()) return;
     if (dt < 0.f) dt = 0.f;
     // Age and move what lives.
     const float g = gravityModifier * kGravity;
@@ -146,10 +189,12 @@ void ParticleSystem::Advance(float dt) {
         p.velocity.y -= g * dt;
         p.velocity *= damp;
         p.position += p.velocity * dt;
-        p.rotation += p.spin * dt;
-        particles_[w++] = p;
+        particles_[w] = p;
+        if (w != i) looks_[w] = looks_[i];
+        ++w;
     }
     particles_.resize(w);
+    looks_.resize(w);
 
     // Emission over the cycle (bursts at a cycle's start fire once, also on a zero-length frame).
     if (playing_) {
@@ -190,8 +235,9 @@ Rect ParticleSystem::bounds() const {
         return bounds_;
     }
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (const Particle& p : particles_) {
-        const float r = p.size * SizeAt(p.age / p.life) * (look == Look::Spark ? 1.f : 0.5f);
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        const float r = looks_[i].size * SizeAt(p.age / p.life) * (look == Look::Spark ? 1.f : 0.5f);
         lo = {std::min(lo.x, p.position.x - r), std::min(lo.y, p.position.y - r)};
         hi = {std::max(hi.x, p.position.x + r), std::max(hi.y, p.position.y + r)};
     }
@@ -211,13 +257,15 @@ void ParticleSystem::Draw(WorldDrawList& list) {
     const Affine space = worldSpace ? list.view() : list.view() * transform().LocalToWorld();
     const WorldColorEffect base = WorldColorEffect::From(color, properties());
     const WorldMesh& mesh = LookMesh();
-    for (const Particle& p : particles_) {
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        const ParticleLook& l = looks_[i];
         const float t = p.age / p.life;
-        const float size = p.size * SizeAt(t);
+        const float size = l.size * SizeAt(t);
         if (size <= 0.f) continue;
-        const Color c = p.color * ColorAt(t);
+        const Color c = l.color * ColorAt(t);
         if (c.a <= 0.f) continue;
-        float rot = p.rotation;
+        float rot = l.rotation + l.spin * p.age;
         Vec2 scale{size, size};
         if (look == Look::Spark) {
             rot = std::atan2(p.velocity.y, p.velocity.x) * 180.f / kPi;

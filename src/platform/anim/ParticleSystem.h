@@ -82,6 +82,7 @@ public:
     void Stop(bool clear = false);
     void Clear() {
         particles_.clear();
+        looks_.clear();
         boundsDirty_ = true;
     }
     /// Emits `count` particles now.
@@ -92,6 +93,13 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// Seconds into the current cycle.
     float time() const { return time_; }
+    /// Seconds from a start until the last particle a non-looping cycle emits has died (bursts
+    /// and rate as set now, the longest lifetime the variation allows), with a few frames of
+    /// slack: emission lands on the first frame at or after its time, and a system made after
+    /// this frame's animation starts on the next. Infinity when looping. Effects are removed
+    /// after it rather than after a guess, so nothing finished lingers.
+    float PlayOutTime() const;
+    static constexpr float kPlayOutSlack = 0.05f;
 
     /// Advances by `dt` game seconds (the animation system calls it every frame).
     void Advance(float dt);
@@ -106,9 +114,22 @@ public:
 private:
     friend class AnimationSystem;
     size_t animationSlot_ = SIZE_MAX;  // place in the animation system's list
+    // Enabled and active: it belongs to the animation system while it has anything to do (a
+    // finished system leaves, and playing or emitting again brings it back).
+    bool animated_ = false;
+    void Wake();
+    // Asks the memory for what Advance reads (the system's state, then its first particles) a
+    // little ahead of the call: the animation system walks thousands of small systems a frame.
+    void PrefetchState() const;
+    void PrefetchParticles() const;
+    // A particle in two parts side by side: what every advance moves (kept small, so a frame
+    // streams through it), and what only drawing reads (its turn is worked out from its age).
     struct Particle {
         Vec2 position, velocity;
-        float age, life, size, rotation, spin;
+        float age, life;
+    };
+    struct ParticleLook {
+        float size, rotation, spin;  // rotation at birth
         Color color;
     };
     void Spawn();
@@ -118,6 +139,7 @@ private:
     const WorldMesh& LookMesh() const;
 
     PoolVector<Particle> particles_;
+    PoolVector<ParticleLook> looks_;  // same order as particles_
     float time_ = 0.f;
     float emitDebt_ = 0.f;
     bool playing_ = false;

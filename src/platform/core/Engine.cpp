@@ -287,6 +287,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     while (root->parent_) root = root->parent_;
     if (root->scene_ == persistentScene_.get()) return;
+    if (root->removed_) return;
     auto self = root->shared_from_this();
     if (root->scene_) std::erase(root->scene_->roots_, self);
     persistentScene_->roots_.push_back(self);
@@ -314,6 +315,7 @@ void Engine::DestroySubtreeHooks(GameObject& o) {
 }
 
 void Engine::DestroyNow(GameObject& o) {
+    if (o.removed_) return;  // taken down already, with its hooks
     auto keep = o.shared_from_this();
     DestroySubtreeHooks(o);
     // Unregister the whole subtree.
@@ -321,16 +323,40 @@ void Engine::DestroyNow(GameObject& o) {
     while (!stack.empty()) {
         GameObject* x = stack.back();
         stack.pop_back();
+        if (x->removed_) continue;
+        x->removed_ = true;
         RemoveFromTag(*x, x->tag_);
         for (auto& c : x->components_) Unregister(*c);
         --objectCount_;
         for (auto& ch : x->children_) stack.push_back(ch.get());
     }
+    // Taking each object out of its list at once would move the rest of the list every time (a
+    // scene's roots are thousands when effects fly): it is marked and the lists are closed up
+    // together, in order, when the batch ends.
     if (o.parent_) {
-        std::erase(o.parent_->children_, keep);
+        o.leaving_ = true;
+        leavingLists_.push_back({&o.parent_->children_, o.parent_->shared_from_this()});
         o.parent_ = nullptr;
     } else if (o.scene_) {
-        std::erase(o.scene_->roots_, keep);
+        o.leaving_ = true;
+        leavingLists_.push_back({&o.scene_->roots_, nullptr});
+    }
+}
+
+void Engine::DetachLeaving() {
+    if (leavingLists_.empty()) return;
+    auto lists = std::move(leavingLists_);
+    leavingLists_.clear();
+    std::sort(lists.begin(), lists.end(), [](const LeavingList& a, const LeavingList& b) { return a.list < b.list; });
+    const PoolVector<std::shared_ptr<GameObject>>* done = nullptr;
+    for (LeavingList& l : lists) {
+        if (l.list == done) continue;
+        done = l.list;
+        std::erase_if(*l.list, [](const std::shared_ptr<GameObject>& g) {
+            if (!g->leaving_) return false;
+            g->leaving_ = false;
+            return true;
+        });
     }
 }
 
@@ -339,13 +365,15 @@ void Engine::ProcessRemovals() {
     while (!removals_.empty() || !componentRemovals_.empty()) {
         auto objects = std::move(removals_);
         removals_.clear();
+        for (auto& o : objects) o->inRemovalBatch_ = true;
         for (auto& o : objects) {
             // Skip objects whose ancestor is also being removed in this batch (handled with it).
             bool underRemoved = false;
-            for (GameObject* p = o->parent_; p; p = p->parent_)
-                if (std::any_of(objects.begin(), objects.end(), [p](auto& x) { return x.get() == p; })) underRemoved = true;
+            for (GameObject* p = o->parent_; p && !underRemoved; p = p->parent_) underRemoved = p->inRemovalBatch_;
             if (!underRemoved && (o->parent_ || o->scene_)) DestroyNow(*o);
         }
+        for (auto& o : objects) o->inRemovalBatch_ = false;
+        DetachLeaving();
         auto comps = std::move(componentRemovals_);
         componentRemovals_.clear();
         for (auto& c : comps) {
@@ -356,6 +384,7 @@ void Engine::ProcessRemovals() {
             owner->DetachComponent(*c);
         }
     }
+    DetachLeaving();  // objects taken down outside a batch (a scene unloading)
     // The lists skip empty slots; closing them touches every component, so it waits until the
     // holes are a good part of a list.
     if (allHoles_ > 64 + allComponents_.size() / 4) {

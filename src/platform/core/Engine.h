@@ -205,6 +205,8 @@ private:
     void DestroyNow(GameObject& o);
     void DestroySubtreeHooks(GameObject& o);
     void ProcessRemovals();
+    /// Drops the removed objects from their lists, one pass over each list that lost any.
+    void DetachLeaving();
     void ProcessSceneOps(double realSeconds);
     void ApplyLoad(const std::string& name, LoadSceneMode mode, AsyncOperation* op);
     void UnloadNow(Scene& scene);
@@ -229,6 +231,13 @@ private:
     std::vector<Component*> pendingAwakes_;
     std::vector<std::shared_ptr<GameObject>> removals_;
     std::vector<std::shared_ptr<Component>> componentRemovals_;
+    // Lists that hold removed objects (marked leaving_), with the object that owns each list (null
+    // for a scene's roots) kept alive until the list is closed up.
+    struct LeavingList {
+        PoolVector<std::shared_ptr<GameObject>>* list;
+        std::shared_ptr<GameObject> owner;
+    };
+    std::vector<LeavingList> leavingLists_;
     struct DelayedDestroy {
         std::weak_ptr<GameObject> object;
         double at;

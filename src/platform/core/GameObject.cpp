@@ -24,7 +24,8 @@ void GameObject::SetLayerRecursively(int layer) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_) return;
+    // An object already taken down (its removal under way) has nowhere to go.
+    if (parent == parent_ || removed_) return;
     for (GameObject* p = parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     Vec2 worldPos = transform_.position();
@@ -91,6 +92,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetAsLastSibling() {
+    if (removed_) return;
     auto self = shared_from_this();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     std::erase(list, self);

@@ -152,6 +152,10 @@ private:
     Engine& engine_;
     Scene* scene_ = nullptr;
     size_t tagSlot_ = 0;  // place in the engine's list of objects with its tag
+    // The end-of-frame removal's marks, read only while it runs.
+    bool inRemovalBatch_ = false;  // in the batch being taken down now
+    bool removed_ = false;         // taken down (hooks run, out of every index)
+    bool leaving_ = false;         // removed, still in its parent's (or scene's) list until the batch ends
     std::string name_;
     std::string tag_ = "Untagged";
 };

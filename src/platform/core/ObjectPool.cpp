@@ -1,7 +1,6 @@
 #include "platform/core/ObjectPool.h"
 
 #include <array>
-#include <mutex>
 
 namespace ql {
 namespace {
@@ -27,8 +26,10 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Each thread cuts and reuses its own blocks, so taking one needs no lock (the game makes and
+// drops hundreds of objects a second on its main thread). A block freed on another thread than
+// the one it came from simply joins that thread's free list.
 struct Pools {
-    std::mutex lock;
     std::array<FreeBlock*, kClasses> free{};
     // The chunk being cut, per class: next unused byte and its end.
     std::array<char*, kClasses> cut{};
@@ -36,7 +37,9 @@ struct Pools {
 };
 
 Pools& pools() {
-    static Pools* p = new Pools;  // never destroyed: objects may be freed during static teardown
+    // Never destroyed: objects may be freed during static teardown, and the chunks live on anyway.
+    thread_local Pools* p = nullptr;
+    if (!p) p = new Pools;
     return *p;
 }
 
@@ -49,7 +52,6 @@ void* ObjectPool::Allocate(size_t bytes) {
     const size_t c = ClassOf(bytes);
     const size_t size = (c + 1) * kGrain;
     Pools& p = pools();
-    std::lock_guard guard(p.lock);
     if (FreeBlock* b = p.free[c]) {
         p.free[c] = b->next;
         return b;
@@ -72,7 +74,6 @@ void ObjectPool::Free(void* ptr, size_t bytes) noexcept {
     }
     const size_t c = ClassOf(bytes);
     Pools& p = pools();
-    std::lock_guard guard(p.lock);
     auto* b = static_cast<FreeBlock*>(ptr);
     b->next = p.free[c];
     p.free[c] = b;

@@ -9,7 +9,7 @@ namespace ql {
 /// walks through few pages and cache lines. Freed blocks are kept for the next object of their
 /// class; chunks live until the program ends. Blocks above the largest class, and every block
 /// in sanitizer builds (so they still see each object's bounds), come from the global heap.
-/// Thread-safe.
+/// Thread-safe without locks: every thread has pools of its own.
 class ObjectPool {
 public:
     /// Every block is aligned to this many bytes.
