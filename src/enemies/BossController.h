@@ -38,6 +38,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnTriggerEnter2D(const ql::Contact2D& c) override;
+    bool FightsAsBoss() const override { return true; }
 
 protected:
     float StartingHealth() const override;

@@ -160,7 +160,7 @@ void EnemyControll::ReadFleeLimits() {
     ql::GameObject* cam = engine().FindWithTag("MainCamera");
     const CameraFollow* follow = cam ? cam->GetComponent<CameraFollow>() : nullptr;
     if (!follow) return;  // no battle camera (a test field, the gallery): nothing limits the flight
-    follow_ = const_cast<CameraFollow*>(follow);
+    follow_ = cam->GetComponent<CameraFollow>();
     m_fLeftLimit = follow->StartLook + 2.f;
     const auto* view = cam->GetComponent<ql::Camera>();
     m_fRightLimit = follow->EndLook + 2.f * (view ? view->orthographicSize : 0.f) - 3.f;
@@ -204,24 +204,26 @@ void EnemyControll::OnAffectedBySkill() {
     }
 }
 
-float EnemyControll::InBandVelocity(float vx) {
+CameraFollow::Band EnemyControll::InnerBand() const {
     const CameraFollow* follow = follow_.get();
-    if (!follow) return vx;
+    if (!follow) return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
     const CameraFollow::Band band = follow->FightBand();
+    return {band.left + kBandInset, band.right - kBandInset};
+}
+
+float EnemyControll::InBandVelocity(float vx) {
+    const CameraFollow::Band band = InnerBand();
     const float x = transform().position().x;
-    const float left = band.left + kBandInset, right = band.right - kBandInset;
-    if (x >= left && x <= right) inBand_ = true;
+    if (x >= band.left && x <= band.right) inBand_ = true;
     if (!inBand_) return vx;  // still walking in from beyond the view
-    if ((vx > 0.f && x >= right) || (vx < 0.f && x <= left)) return 0.f;
+    if ((vx > 0.f && x >= band.right) || (vx < 0.f && x <= band.left)) return 0.f;
     return vx;
 }
 
 bool EnemyControll::WalkingIntoBand() const {
-    const CameraFollow* follow = follow_.get();
-    if (!follow) return false;
-    const CameraFollow::Band band = follow->FightBand();
+    const CameraFollow::Band band = InnerBand();
     const float x = transform().position().x;
-    return (x > band.right - kBandInset && m_nDirection < 0) || (x < band.left + kBandInset && m_nDirection > 0);
+    return (x > band.right && m_nDirection < 0) || (x < band.left && m_nDirection > 0);
 }
 
 void EnemyControll::Move(float p_fSpeed, int p_nDirection) {
@@ -432,7 +434,7 @@ void EnemyControll::TakeDamage(int p_nDamage, ql::GameObject*, bool p_bCritial, 
 }
 
 void EnemyControll::Stagger() {
-    if (IsBoss) {
+    if (FightsAsBoss()) {
         const float now = Now();
         if (now < m_fPoiseUntil) return;
         m_fPoiseUntil = now + kBossPoiseSeconds;

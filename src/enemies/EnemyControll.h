@@ -14,8 +14,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "stage/CameraFollow.h"
 
-class CameraFollow;
 class mainController;
 class monster;
 class monsterFx;
@@ -60,6 +60,8 @@ public:
     int m_nID = 0;
     /// Counts for the boss-kill counter (and for the level controller's boss banner).
     bool IsBoss = false;
+    /// Fights as a boss (poise, no stun): a template marked IsBoss, or any BossController.
+    virtual bool FightsAsBoss() const { return IsBoss; }
     /// Health bar: fill = current / maximum health. Its parent object is the bar's frame.
     ql::Ref<ql::Image> m_imgHPBar;
     /// Effect templates (names): the explosion of a timed monster, the blood of every hit that
@@ -195,7 +197,7 @@ protected:
     /// monster down. Takes the health and returns the damage taken.
     int ReceiveHit(int p_nDamage, bool p_bCritial);
     /// A hit that landed staggers the monster (`m_bGotHit`: no walk or attack until its hit
-    /// reaction has played). A boss shrugs off the hits that follow a stagger for
+    /// reaction has played). A boss (FightsAsBoss) shrugs off the hits that follow a stagger for
     /// `kBossPoiseSeconds`, so that blows in a steady rhythm cannot keep it from ever attacking.
     void Stagger();
     static constexpr float kBossPoiseSeconds = 2.f;
@@ -217,6 +219,9 @@ protected:
     /// who is kept inside): it walks on instead of stopping to attack, so that it never fights
     /// from under the buttons.
     bool WalkingIntoBand() const;
+    /// The stretch of x a monster's middle keeps to inside the open band (the band less an inset
+    /// on each side); the whole world without a battle camera.
+    CameraFollow::Band InnerBand() const;
 
     ql::Rigidbody2D* body_ = nullptr;
     ql::Animator* anim_ = nullptr;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/PublicClass.h"
-#include "enemies/BossController.h"
 #include "enemies/EnemyControll.h"
 #include "hero/mainSkillControll.h"
 #include "platform/anim/Animator.h"
@@ -62,14 +61,12 @@ void EnemyGetSkillControll::GetAtOne() {
     }
     indexStun = s.Stun;
     indexSlow = s.Slow;
-    if (indexStun == 1 && IsBoss(*monster)) {
+    if (indexStun == 1 && monster->FightsAsBoss()) {
         // A boss is not held still: a stun only slows it, so a boss fight stays a fight.
         indexStun = 0;
         indexSlow = std::max(indexSlow, kBossStunSlow);
     }
 }
-
-bool EnemyGetSkillControll::IsBoss(const EnemyControll& monster) { return monster.IsBoss || dynamic_cast<const BossController*>(&monster); }
 
 void EnemyGetSkillControll::Update() {
     if (!myAnim) return;

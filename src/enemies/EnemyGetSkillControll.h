@@ -41,9 +41,8 @@ public:
     void GetAtOne();
     /// The monster is turned 180° about the vertical axis (mirrored).
     bool Turned() const;
-    /// A boss (IsBoss, or a BossController) is slowed by this much where a skill would stun it.
+    /// A boss (EnemyControll::FightsAsBoss) is slowed by this much where a skill would stun it.
     static constexpr float kBossStunSlow = 0.5f;
-    static bool IsBoss(const EnemyControll& monster);
 
     void Awake() override;
     void Update() override;
