@@ -30,6 +30,7 @@
 #include "platform/render/Renderer2D.h"
 #include "platform/render/FrameRaster.h"
 #include "BenchDataDirectory.h"
+#include "BenchFigures.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -135,22 +136,6 @@ BENCHMARK(BM_DrawnBattleFrame)
     ->ArgNames({"monsters", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
-
-/// Peak resident memory of this process in MB (Linux; 0 elsewhere).
-double PeakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0.0;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 /// The same battle drawn with the worker threads and on one core, frame by frame in turn, so
 /// both see the same scene and the same machine load.

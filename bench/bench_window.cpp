@@ -28,25 +28,11 @@
 #include "platform/input/InputBindings.h"
 #include "platform/render/Renderer2D.h"
 #include "BenchDataDirectory.h"
+#include "BenchFigures.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
-}
-
-/// Peak resident memory of this process in MB (Linux; 0 elsewhere).
-double PeakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    return 0.0;
-}
 
 struct LevelFigures {
     std::vector<double> intervals, work;
