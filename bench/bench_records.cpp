@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <pugixml.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,6 +221,11 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The heap keeps what is freed instead of handing it back to the system at once, so neither
+    // side pays page faults for memory it freed a moment ago. Without this the raw side's parser
+    // pages swing its time between about 200 and 550 us from one run to the next.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     // Unless told otherwise: five repetitions of each, interleaved at random, so that a burst of
     // other work on the machine does not fall on one side of a ratio only.
     std::vector<char*> args(argv, argv + argc);

@@ -11,6 +11,7 @@
 
 #include "data/RecordFields.h"
 #include "data/RecordValues.h"
+#include "data/RecordXmlReader.h"
 
 /// Record classes to and from the XML of record files.
 ///
@@ -271,9 +272,9 @@ void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record) {
     }
 }
 
-/// Reads a whole record document.
+/// Reads a whole record document with the tree reader alone.
 template <Record T>
-T FromXml(std::string_view text) {
+T FromXmlTree(std::string_view text) {
     pugi::xml_document doc;
     pugi::xml_node root = ParseDocument(doc, text, T::RecordName);
     T record{};
@@ -281,15 +282,27 @@ T FromXml(std::string_view text) {
     return record;
 }
 
-/// FromXml parsing `text` where it lies, which spares a copy of the document but leaves `text`
-/// overwritten. It reads the same record and fails on the same documents, but the line of an
-/// error is counted in the overwritten text: a caller that shows errors reads a copy of the
-/// original text with FromXml once this fails.
+/// Reads a whole record document: in one pass where RecordXmlReader can, else with the tree
+/// reader (which also words the errors).
+template <Record T>
+T FromXml(std::string_view text) {
+    T record{};
+    if (RecordXmlReader::TryRead(text, record)) return record;
+    return FromXmlTree<T>(text);
+}
+
+/// FromXml with the tree reader parsing `text` where it lies, which spares a copy of the
+/// document but leaves `text` overwritten (the one-pass reader leaves it as it is). It reads the
+/// same record and fails on the same documents, but the line of an error is counted in the
+/// overwritten text: a caller that shows errors reads a copy of the original text with FromXml
+/// once this fails.
 template <Record T>
 T FromXmlInPlace(std::span<char> text) {
+    T record{};
+    if (RecordXmlReader::TryRead(std::string_view(text.data(), text.size()), record)) return record;
+    record = T{};
     pugi::xml_document doc;
     pugi::xml_node root = ParseDocumentInPlace(doc, text, T::RecordName);
-    T record{};
     ReadRecord(ReadContext{std::string_view(text.data(), text.size())}, root, record);
     return record;
 }
