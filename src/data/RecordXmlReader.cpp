@@ -1,6 +1,7 @@
 #include "data/RecordXmlReader.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace rec {
@@ -170,6 +171,10 @@ bool RecordXmlReader::EndTag(std::string_view name) {
 }
 
 RecordXmlReader::Next RecordXmlReader::NextMarkup() {
+    // Mostly a line end and the indent of the next line: eight spaces at a time.
+    if (p_ < end_ && *p_ == '\n') ++p_;
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020u;
+    for (std::uint64_t eight; end_ - p_ >= 8 && (std::memcpy(&eight, p_, 8), eight == kEightSpaces);) p_ += 8;
     while (p_ < end_ && !Is(*p_, kTextStop)) ++p_;
     if (end_ - p_ < 2 || *p_ == '\0') return Next::Decline;
     if (p_[1] == '/') return Next::End;
