@@ -1,6 +1,8 @@
 #include "data/RecordXmlReader.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <cstring>
 
@@ -54,6 +56,12 @@ void AppendUtf8(std::string& out, unsigned code) {
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+struct Entity {
+    std::string_view name;  // after the '&', with the ';'
+    char character;
+};
+constexpr Entity kEntities[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
 
 /// A character reference's digits ("65" or "x41") up to its ';' in `raw`, from `i`; the code
 /// point, or 0 when it is not one this reader takes.
@@ -226,30 +234,19 @@ bool RecordXmlReader::Unescape(std::string_view raw) {
         }
         scratch_.append(raw.substr(i, amp - i));
         i = amp + 1;
-        const std::string_view rest = raw.substr(i);
-        if (rest.starts_with("lt;")) {
-            scratch_ += '<';
-            i += 3;
-        } else if (rest.starts_with("gt;")) {
-            scratch_ += '>';
-            i += 3;
-        } else if (rest.starts_with("amp;")) {
-            scratch_ += '&';
-            i += 4;
-        } else if (rest.starts_with("apos;")) {
-            scratch_ += '\'';
-            i += 5;
-        } else if (rest.starts_with("quot;")) {
-            scratch_ += '"';
-            i += 5;
-        } else if (rest.starts_with("#")) {
+        if (i < raw.size() && raw[i] == '#') {
             ++i;
             const unsigned code = CharacterReference(raw, i);
             if (code == 0) return false;
             AppendUtf8(scratch_, code);
-        } else {
-            return false;
+            continue;
         }
+        const std::string_view rest = raw.substr(i);
+        const Entity* entity = std::find_if(std::begin(kEntities), std::end(kEntities),
+                                            [&](const Entity& e) { return rest.starts_with(e.name); });
+        if (entity == std::end(kEntities)) return false;
+        scratch_ += entity->character;
+        i += entity->name.size();
     }
     return true;
 }
