@@ -130,6 +130,10 @@ void EnemyControll::LoadProperties() {
     ReadFleeLimits();
     m_fMoveCycle = ql::Random::Range(1.f, 4.f);
     m_fBreakTimeCycle = ql::Random::Range(1.f, 2.f);
+    // The walk-and-rest cycle counts from the level's start: a monster spawned late in the level
+    // rests while its cycle catches up. Counted from the start of the program instead, that rest
+    // grew with every level played in one sitting (17 s for each monster after an hour).
+    m_fAnchorTimeForNextMove = static_cast<float>(ql::Time::levelLoadTime());
     if (m_fTimeLife > 0.f) Invoke("ExplodeBeforeDie", m_fTimeLife);
     m_bDataLoaded = true;
 }

@@ -318,6 +318,22 @@ TEST_F(EnemyTest, ALateMonsterRestsUntilItsAnchorCatchesUpOneCyclePerStep) {
     EXPECT_GT(e.m_fAnchorTimeForNextMove, static_cast<float>(ql::Time::time())) << "caught up";
 }
 
+// The rest above counts from the level's start: after an hour of earlier levels in the same
+// sitting, a monster of the new level is on its way as soon as one early in the first level.
+TEST_F(EnemyTest, AMonsterLateInASittingRestsNoLongerThanOneInTheFirstLevel) {
+    engine->Frame(3600.0);  // an hour of menus and levels before this one
+    ASSERT_GT(ql::Time::time(), 3000.0);
+    Field();
+    Hero();
+    EnemyControll& e = Monster(1, {10.f, 0.02f});
+    int rested = 0;
+    while (!e.m_bIsAbleToMove && rested < 2000) {
+        Steps(1);
+        ++rested;
+    }
+    EXPECT_LT(rested, 120) << "at most one rest of its cycle (1-2 s), not an hour's catching up";
+}
+
 // Once inside the part of the view the HUD leaves open, a monster's moves stop at its edges; one
 // still coming in from beyond the view walks in freely.
 TEST_F(EnemyTest, AMonsterInsideTheOpenBandOfTheViewStaysInIt) {

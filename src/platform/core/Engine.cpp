@@ -48,6 +48,7 @@ Engine::Engine(Config config) : config_(config), input_(std::make_unique<Input>(
     Time::unscaledDeltaTime_ = 0.f;
     Time::fixedDeltaTime_ = config_.fixedDeltaTime;
     Time::time_ = 0.0;
+    Time::levelLoadTime_ = 0.0;
     Time::unscaledTime_ = 0.0;
     Time::timeScale_ = 1.f;
     Time::frameCount_ = 0;
@@ -550,6 +551,7 @@ void Engine::ApplyLoad(const std::string& name, LoadSceneMode mode, AsyncOperati
             if (activeScene_ == scene.get()) activeScene_ = nullptr;
             UnloadNow(*scene);
         }
+        Time::levelLoadTime_ = Time::time_;
     }
     scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
     Scene* scene = scenes_.back().get();

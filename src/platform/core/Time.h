@@ -14,6 +14,8 @@ public:
     /// Game seconds since the engine started.
     static double time() { return time_; }
     static double unscaledTime() { return unscaledTime_; }
+    /// Game time when the last scene loaded alone (not added to others) was built.
+    static double levelLoadTime() { return levelLoadTime_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float s) { timeScale_ = s < 0.f ? 0.f : s; }
     static uint64_t frameCount() { return frameCount_; }
@@ -25,6 +27,7 @@ private:
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0.0;
     static inline double unscaledTime_ = 0.0;
+    static inline double levelLoadTime_ = 0.0;
     static inline float timeScale_ = 1.f;
     static inline uint64_t frameCount_ = 0;
     static inline bool inFixed_ = false;
