@@ -74,10 +74,6 @@ std::optional<CampaignBot::Policy> CampaignBot::ParsePolicy(std::string_view nam
 
 const char* CampaignBot::PolicyName(Policy policy) { return policy == Policy::Greedy ? "greedy" : "balanced"; }
 
-bool CampaignBot::TapControl(ql::Engine& engine, const std::string& path, std::string& reason) {
-    return ScenarioRunner::Tap(engine, path, reason);
-}
-
 CampaignBot::CampaignBot(ql::Engine& engine, Setup setup, InputRecording* recording, std::function<void(const std::string&)> print)
     : engine_(engine), setup_(setup), recording_(recording), print_(std::move(print)), wallStart_(std::chrono::steady_clock::now()) {
     summary_.hero = setup_.hero;
@@ -110,7 +106,7 @@ void CampaignBot::Tap(const std::string& path) {
         if (Tappable(path)) {
             std::string reason;
             if (recording_) recording_->Tap(frame_, path);
-            if (!TapControl(engine_, path, reason)) {
+            if (!ScenarioRunner::Tap(engine_, path, reason)) {
                 Fault(reason);
                 return Status::Fail;
             }
@@ -250,7 +246,7 @@ bool CampaignBot::Dismiss() {
         if (Tappable(name)) {
             std::string reason;
             if (recording_) recording_->Tap(frame_, name);
-            if (TapControl(engine_, name, reason)) {
+            if (ScenarioRunner::Tap(engine_, name, reason)) {
                 tappedThisFrame_ = true;
                 return true;
             }

@@ -71,10 +71,6 @@ public:
     /// The final numbers; complete once finished.
     const CampaignSummary& summary() const { return summary_; }
 
-    /// Taps the on-screen control at PATH (an object name or slash path) as a finger would:
-    /// false with a reason when it is absent, hidden, disabled or no control.
-    static bool TapControl(ql::Engine& engine, const std::string& path, std::string& reason);
-
 private:
     enum class Status { Done, Wait, Fail };
     struct Step {

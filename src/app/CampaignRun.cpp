@@ -6,6 +6,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/Options.h"
+#include "app/ScenarioRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/WallClock.h"
 #include "platform/input/Input.h"
@@ -82,7 +83,7 @@ void CampaignRun::BeforeFrame() {
         const InputRecording::Entry& e = entries[next_];
         if (e.kind == "tap") {
             std::string reason;
-            if (!CampaignBot::TapControl(engine_, e.name, reason) && replayError_.empty())
+            if (!ScenarioRunner::Tap(engine_, e.name, reason) && replayError_.empty())
                 replayError_ = "frame " + std::to_string(e.frame) + ": " + reason;
         } else if (e.kind == "clock") {
             ql::WallClock::Advance(e.value);

@@ -216,13 +216,6 @@ DataRader::Buffers::~Buffers() {
     Spare().emplace_back(held_);
 }
 
-std::string DataRader::PlainText::OriginalXml() const {
-    std::string again;
-    if (!DecryptInto(text, RecordKey(), again)) return {};
-    rec::MakeValidUtf8(again);
-    return start <= again.size() ? again.substr(start) : std::string();
-}
-
 void DataRader::ReadPlainText(const std::string& path, PlainText& out) {
     FinishPendingChange();
     if (!SavedFileExists(path)) return ReadShippedText(path, out);

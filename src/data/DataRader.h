@@ -77,7 +77,7 @@ public:
                 Buffers loaded;
                 if (ReadSavedText(path, *loaded, problem)) {
                     try {
-                        T record = ParseLoaded<T>(*loaded);
+                        T record = rec::FromXml<T>(loaded->Xml());
                         problem = SelfCheckFailure(record);
                         if (problem.empty()) {
                             RememberWhole(loaded->file, loaded->textHash);
@@ -101,7 +101,7 @@ public:
         Buffers loaded;
         ReadPlainText(path, *loaded);
         try {
-            return ParseLoaded<T>(*loaded);
+            return rec::FromXml<T>(loaded->Xml());
         } catch (const rec::RecordFormatError& e) {
             throw FormatFailure(*loaded, e);
         }
@@ -159,14 +159,12 @@ private:
     /// neither asks the system for memory nor touches fresh pages).
     struct PlainText {
         std::string text;   // the file's text
-        std::string plain;  // its decrypted bytes; the XML begins at `start` and is parsed in place
+        std::string plain;  // its decrypted bytes; the XML begins at `start`
         std::size_t start = 0;
         std::string file;
         bool saved = false;   // from the saved file (not the shipped copy)
         size_t textHash = 0;  // of the saved file's text
-        std::span<char> Xml() { return {plain.data() + start, plain.size() - start}; }
-        /// The XML as it was decrypted, before an in-place parse overwrote it.
-        std::string OriginalXml() const;
+        std::string_view Xml() const { return std::string_view(plain).substr(start); }
     };
     /// This thread's PlainText while in scope; a load within a load gets one of its own.
     class Buffers {
@@ -183,16 +181,6 @@ private:
         static std::vector<std::unique_ptr<PlainText>>& Spare();
         PlainText* held_;
     };
-    /// Parses the loaded XML in place. When that fails, the original text is parsed (copied) for
-    /// the error, so that its line is the one in the file.
-    template <rec::Record T>
-    static T ParseLoaded(PlainText& loaded) {
-        try {
-            return rec::FromXmlInPlace<T>(loaded.Xml());
-        } catch (const rec::RecordFormatError&) {
-            return rec::FromXml<T>(loaded.OriginalXml());
-        }
-    }
     static void ReadPlainText(const std::string& path, PlainText& out);
     /// A claim or purchase that a kill cut short is finished before any record is read
     /// (RecordBatch's journal).
@@ -209,7 +197,7 @@ private:
         Buffers loaded;
         ReadShippedText(path, *loaded);
         try {
-            return ParseLoaded<T>(*loaded);
+            return rec::FromXml<T>(loaded->Xml());
         } catch (const rec::RecordFormatError& e) {
             throw FormatFailure(*loaded, e);
         }

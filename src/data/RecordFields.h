@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,13 @@ constexpr void ForEachField(Fn&& fn) {
 template <class T>
 constexpr std::size_t FieldCount() {
     return std::tuple_size_v<decltype(T::Fields())>;
+}
+
+/// The names of T's fields, in declaration order.
+template <class T>
+constexpr auto FieldNames() {
+    return std::apply([](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.name...}; },
+                      T::Fields());
 }
 
 /// Calls `fn(field)` for field number `index` of T; false when there is no such field.

@@ -41,13 +41,6 @@ void FailAt(const ReadContext& ctx, pugi::xml_node node, std::string reason) {
 }
 
 std::string_view ElementText(const ReadContext& ctx, pugi::xml_node element, std::string& scratch) {
-    // Nearly every value is one piece of text.
-    const pugi::xml_node first = element.first_child();
-    if (!first) return {};
-    if (!first.next_sibling()) {
-        const auto type = first.type();
-        if (type == pugi::node_pcdata || type == pugi::node_cdata) return first.value();
-    }
     std::string_view single;
     int pieces = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
@@ -111,11 +104,9 @@ void ReadDateTime(const ReadContext& ctx, pugi::xml_node element, DateTime& out)
     if (!DateTime::TryParseXml(text, out)) FailAt(ctx, element, Quote(text) + " is not a date and time");
 }
 
-namespace {
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
-
-pugi::xml_node RootOf(const pugi::xml_document& doc, const pugi::xml_parse_result& result, std::string_view text,
-                      std::string_view rootName) {
+pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std::string_view rootName) {
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result)
         throw RecordFormatError(std::string("not well-formed XML: ") + result.description(),
                                 LineOfOffset(text, result.offset));
@@ -125,16 +116,6 @@ pugi::xml_node RootOf(const pugi::xml_document& doc, const pugi::xml_parse_resul
                                     std::string(rootName) + ">",
                                 LineOfOffset(text, root.offset_debug()));
     return root;
-}
-}  // namespace
-
-pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std::string_view rootName) {
-    return RootOf(doc, doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8), text, rootName);
-}
-
-pugi::xml_node ParseDocumentInPlace(pugi::xml_document& doc, std::span<char> text, std::string_view rootName) {
-    const auto result = doc.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
-    return RootOf(doc, result, std::string_view(text.data(), text.size()), rootName);
 }
 
 }  // namespace rec

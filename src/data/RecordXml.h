@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
 #include <cstddef>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -75,10 +73,6 @@ void ReadDateTime(const ReadContext& ctx, pugi::xml_node element, DateTime& out)
 /// well-formed XML or the root is not `rootName`. `text` must outlive nothing: the document keeps
 /// its own copy.
 pugi::xml_node ParseDocument(pugi::xml_document& doc, std::string_view text, std::string_view rootName);
-/// ParseDocument on `text` itself, without a copy: the document points into `text`, which the
-/// parse overwrites (names and values are cut out of it in place). The line of an error is not
-/// exact (see FromXmlInPlace).
-pugi::xml_node ParseDocumentInPlace(pugi::xml_document& doc, std::span<char> text, std::string_view rootName);
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -187,12 +181,6 @@ std::string ToXml(const T& record, bool* clean = nullptr) {
 // Reading
 
 template <Record T>
-constexpr auto FieldNames() {
-    return std::apply([](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.name...}; },
-                      T::Fields());
-}
-
-template <Record T>
 void ReadRecord(const ReadContext& ctx, pugi::xml_node node, T& record);
 
 /// `name` (NUL-terminated) equals `key`, without measuring `name` first.
@@ -289,22 +277,6 @@ T FromXml(std::string_view text) {
     T record{};
     if (RecordXmlReader::TryRead(text, record)) return record;
     return FromXmlTree<T>(text);
-}
-
-/// FromXml with the tree reader parsing `text` where it lies, which spares a copy of the
-/// document but leaves `text` overwritten (the one-pass reader leaves it as it is). It reads the
-/// same record and fails on the same documents, but the line of an error is counted in the
-/// overwritten text: a caller that shows errors reads a copy of the original text with FromXml
-/// once this fails.
-template <Record T>
-T FromXmlInPlace(std::span<char> text) {
-    T record{};
-    if (RecordXmlReader::TryRead(std::string_view(text.data(), text.size()), record)) return record;
-    record = T{};
-    pugi::xml_document doc;
-    pugi::xml_node root = ParseDocumentInPlace(doc, text, T::RecordName);
-    ReadRecord(ReadContext{std::string_view(text.data(), text.size())}, root, record);
-    return record;
 }
 
 }  // namespace rec

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace rec {
 
@@ -189,16 +189,10 @@ RecordXmlReader::Next RecordXmlReader::NextMarkup() {
     return IsNameStart(p_[1]) ? Next::Child : Next::Decline;
 }
 
-bool RecordXmlReader::SkipContent(std::string_view name, int depth) {
+bool RecordXmlReader::Skip(const Tag& tag, int depth) {
+    if (tag.empty) return true;
     if (depth >= kMaxSkipDepth) return false;
-    for (;;) {
-        const Next next = NextMarkup();
-        if (next == Next::End) return EndTag(name);
-        if (next == Next::Decline) return false;
-        Tag child;
-        if (!StartTag(child)) return false;
-        if (!child.empty && !SkipContent(child.name, depth + 1)) return false;
-    }
+    return Children(tag.name, [&](const Tag& child) { return Skip(child, depth + 1); });
 }
 
 bool RecordXmlReader::ValueText(const Tag& tag, std::string_view& text) {

@@ -1,9 +1,7 @@
 #pragma once
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 
 #include "data/RecordFields.h"
@@ -58,8 +56,20 @@ private:
     bool EndTag(std::string_view name);
     /// Passes over text up to the next markup: a child's start tag or an end tag.
     Next NextMarkup();
-    /// Passes over an element's content and its end tag, checking only their form.
-    bool SkipContent(std::string_view name, int depth = 0);
+    /// Passes over the rest of the element `tag` opened (nothing for an empty one), checking only
+    /// its form.
+    bool Skip(const Tag& tag, int depth = 0);
+    /// Calls `child(tag)` for each child element of the element `name` and moves past its end
+    /// tag; false as soon as a call or the form fails.
+    template <class F>
+    bool Children(std::string_view name, F&& child) {
+        for (;;) {
+            const Next next = NextMarkup();
+            if (next == Next::End) return EndTag(name);
+            Tag tag;
+            if (next == Next::Decline || !StartTag(tag) || !child(tag)) return false;
+        }
+    }
     /// The text of a value element and its end tag; `text` stays valid until the next call.
     bool ValueText(const Tag& tag, std::string_view& text);
     /// Names are short: a loop beats a call to memcmp.
@@ -72,26 +82,14 @@ private:
     /// Decodes text holding entities into scratch_.
     bool Unescape(std::string_view raw);
 
-    template <Record T>
-    static constexpr auto Names() {
-        return std::apply(
-            [](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.name...}; },
-            T::Fields());
-    }
-
     /// The fields of a record element, up to and past its end tag.
     template <Record T>
     bool ReadContent(std::string_view name, T& record) {
-        static constexpr auto kNames = Names<T>();
+        static constexpr auto kNames = FieldNames<T>();
         constexpr std::size_t N = kNames.size();
         bool seen[N == 0 ? 1 : N] = {};
         std::size_t hint = 0;
-        for (;;) {
-            const Next next = NextMarkup();
-            if (next == Next::End) return EndTag(name);
-            if (next == Next::Decline) return false;
-            Tag tag;
-            if (!StartTag(tag)) return false;
+        return Children(name, [&](const Tag& tag) {
             std::size_t index = N;
             if (hint < N && SameName(tag.name, kNames[hint])) {
                 index = hint;
@@ -102,16 +100,13 @@ private:
                         break;
                     }
             }
-            if (index == N || seen[index]) {
-                if (!tag.empty && !SkipContent(tag.name)) return false;
-                continue;
-            }
+            if (index == N || seen[index]) return Skip(tag);
             seen[index] = true;
             hint = index + 1;
             bool read = false;
             WithField<T>(index, [&](const auto& field) { read = ReadField(tag, record.*(field.member)); });
-            if (!read) return false;
-        }
+            return read;
+        });
     }
 
     template <class M>
@@ -119,7 +114,7 @@ private:
         if constexpr (std::is_same_v<M, NullableString>) {
             if (tag.nil) {
                 value = NullableString();
-                return tag.empty || SkipContent(tag.name);
+                return Skip(tag);
             }
             std::string_view text;
             if (!ValueText(tag, text)) return false;
@@ -128,26 +123,17 @@ private:
         } else if constexpr (IsRecordArray<M>) {
             using Item = typename VectorTraits<M>::Item;
             value.clear();
+            if (tag.nil) return Skip(tag);
             if (tag.empty) return true;
-            if (tag.nil) return SkipContent(tag.name);
-            for (;;) {
-                const Next next = NextMarkup();
-                if (next == Next::End) return EndTag(tag.name);
-                if (next == Next::Decline) return false;
-                Tag child;
-                if (!StartTag(child)) return false;
-                if (!SameName(child.name, Item::RecordName)) {
-                    if (!child.empty && !SkipContent(child.name)) return false;
-                    continue;
-                }
+            return Children(tag.name, [&](const Tag& child) {
+                if (!SameName(child.name, Item::RecordName)) return Skip(child);
                 Item& item = value.emplace_back();
-                if (child.empty) continue;
-                if (!(child.nil ? SkipContent(child.name) : ReadContent(child.name, item))) return false;
-            }
+                return child.empty || (child.nil ? Skip(child) : ReadContent(child.name, item));
+            });
         } else if constexpr (Record<M>) {
             value = M{};
-            if (tag.empty) return true;
-            return tag.nil ? SkipContent(tag.name) : ReadContent(tag.name, value);
+            if (tag.nil) return Skip(tag);
+            return tag.empty || ReadContent(tag.name, value);
         } else {
             std::string_view text;
             if (!ValueText(tag, text)) return false;

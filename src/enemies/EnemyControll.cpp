@@ -162,9 +162,9 @@ void EnemyControll::ReadFleeLimits() {
     m_fLeftLimit = std::numeric_limits<float>::lowest();
     m_fRightLimit = std::numeric_limits<float>::max();
     ql::GameObject* cam = engine().FindWithTag("MainCamera");
-    const CameraFollow* follow = cam ? cam->GetComponent<CameraFollow>() : nullptr;
+    CameraFollow* follow = cam ? cam->GetComponent<CameraFollow>() : nullptr;
     if (!follow) return;  // no battle camera (a test field, the gallery): nothing limits the flight
-    follow_ = cam->GetComponent<CameraFollow>();
+    follow_ = follow;
     m_fLeftLimit = follow->StartLook + 2.f;
     const auto* view = cam->GetComponent<ql::Camera>();
     m_fRightLimit = follow->EndLook + 2.f * (view ? view->orthographicSize : 0.f) - 3.f;

@@ -18,8 +18,9 @@ class Rigidbody2D;
 /// as a critical hit (so the monster doubles it), then for the skill's Duration a slow or a stun
 /// carried by the monster's animation speed (which slows its walk too and, at 0.5 or less, shows
 /// the freeze effect), and at once a take-down (it falls) or a flinch, a knock-back and a fear
-/// (it turns to face the other way). A boss is never stunned: a stun slows it by half instead. The stored skill is released when the hero's contact ends,
-/// so the next touch can land a skill again; a running slow or stun carries on until its time.
+/// (it turns to face the other way). A boss is never stunned: a stun slows it by half instead.
+/// The stored skill is released when the hero's contact ends, so the next touch can land a skill
+/// again; a running slow or stun carries on until its time.
 ///
 /// The monster's turn about the vertical axis is the mirroring of the monster object (its x scale
 /// negative: turned 180°); its drawing and weapons turn with it.

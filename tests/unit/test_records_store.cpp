@@ -342,8 +342,8 @@ TEST_F(RecordStoreTest, NumbersTheGameCannotUseMakeASavedTableDamaged) {
 }
 
 TEST_F(RecordStoreTest, AnErrorNamesItsLineAsItStandsInTheFile) {
-    // The parser cuts names and values out of the loaded text where they lie (a line break after
-    // a tag's name is overwritten): the line of an error must still be the one in the file.
+    // The line of an error is the one in the file, for a saved or a shipped copy, also with line
+    // breaks inside tags and carriage returns.
     const struct {
         const char* what;
         std::string xml;

@@ -53,6 +53,13 @@ ql::WorldMesh& Art(ql::GameObject& go, int order) {
 
 // The same drawing on every copy of a template whose look never varies: `draw` fills it once, the
 // first time, and each copy gets that mesh (the shots and impacts come by the hundred a second).
+// `mesh` as the drawing of `go`.
+void UseArt(ql::GameObject& go, int order, const ql::WorldMesh& mesh) {
+    auto& shape = go.AddComponent<ql::ShapeRenderer>();
+    shape.sortingOrder = order;
+    shape.SetMesh(mesh);
+}
+
 template <class Draw>
 void SharedArt(ql::GameObject& go, int order, Draw draw) {
     static const ql::WorldMesh mesh = [&] {
@@ -60,9 +67,7 @@ void SharedArt(ql::GameObject& go, int order, Draw draw) {
         draw(m);
         return m;
     }();
-    auto& shape = go.AddComponent<ql::ShapeRenderer>();
-    shape.sortingOrder = order;
-    shape.SetMesh(mesh);
+    UseArt(go, order, mesh);
 }
 
 // A trail of soft dots left behind in the world as the shot flies.
@@ -442,9 +447,7 @@ ql::GameObject& Impact(ql::Engine& e, const char* name, const ql::WorldMesh& fla
                        ParticleSystem::Look look, float gravity) {
     ql::GameObject& root = e.CreateObject(name);
     ql::GameObject& flash = Child(root, "Flash", {});
-    auto& flashShape = flash.AddComponent<ql::ShapeRenderer>();
-    flashShape.sortingOrder = kFrontOrder;
-    flashShape.SetMesh(flashArt);
+    UseArt(flash, kFrontOrder, flashArt);
     Fade(flash, 0.22f, 1.8f);
     auto& ps = Emitter(root, "Bits", {}, kFrontOrder + 1);
     ps.duration = 0.5f;

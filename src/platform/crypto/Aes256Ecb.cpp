@@ -36,14 +36,24 @@ long Run(EVP_CIPHER_CTX* ctx, const unsigned char* in, size_t size, unsigned cha
     return static_cast<long>(written) + final;
 }
 
-std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_view in) {
+// The cipher over `in` into `out` (its memory reused); false, with `out` empty, on any error.
+bool RunInto(bool encrypt, std::string_view key, std::string_view in, std::string& out) {
     const CipherContext ctx = Start(encrypt, key);
-    if (!ctx) return std::nullopt;
-    std::string out(in.size() + 16, '\0');
-    const long n = Run(ctx.get(), reinterpret_cast<const unsigned char*>(in.data()), in.size(),
-                       reinterpret_cast<unsigned char*>(out.data()));
-    if (n < 0) return std::nullopt;
+    out.resize(in.size() + 16);
+    const long n = ctx ? Run(ctx.get(), reinterpret_cast<const unsigned char*>(in.data()), in.size(),
+                             reinterpret_cast<unsigned char*>(out.data()))
+                       : -1;
+    if (n < 0) {
+        out.clear();
+        return false;
+    }
     out.resize(static_cast<size_t>(n));
+    return true;
+}
+
+std::optional<std::string> Run(bool encrypt, std::string_view key, std::string_view in) {
+    std::string out;
+    if (!RunInto(encrypt, key, in, out)) return std::nullopt;
     return out;
 }
 }  // namespace
@@ -57,17 +67,7 @@ std::optional<std::string> Aes256Ecb::Decrypt(std::string_view cipher, std::stri
 }
 
 bool Aes256Ecb::EncryptInto(std::string_view plain, std::string_view key, std::string& out) {
-    const CipherContext ctx = Start(true, key);
-    out.resize(plain.size() + 16);
-    const long n = ctx ? Run(ctx.get(), reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
-                             reinterpret_cast<unsigned char*>(out.data()))
-                       : -1;
-    if (n < 0) {
-        out.clear();
-        return false;
-    }
-    out.resize(static_cast<size_t>(n));
-    return true;
+    return RunInto(true, key, plain, out);
 }
 
 bool Aes256Ecb::DecryptInPlace(std::string& buffer, std::string_view key) {
